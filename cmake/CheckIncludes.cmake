@@ -1,0 +1,18 @@
+# Run by add_layer (Layers.cmake), which explains the arguments.
+string(REPLACE "," ";" folders "${FOLDERS}")
+string(REPLACE "," "|" visible "${FOLDERS},${SEES},FontFiles")
+set(host_only "SDL|epoxy|GL|AL/|bt|[Bb]ullet|LinearMath|recast|ft2build|freetype|hb|harfbuzz|curl|stb|spdlog|CLI")
+
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files "${SOURCE}/${folder}/*.cpp" "${SOURCE}/${folder}/*.h")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" includes REGEX "^#include")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"" AND NOT line MATCHES "\"(${visible})[/.][^.]")
+                message(SEND_ERROR "${file} may not see that layer: ${line}")
+            elseif(NOT ANY_LIBRARY AND line MATCHES "<(${host_only})")
+                message(SEND_ERROR "${file} may not see a library behind host/: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

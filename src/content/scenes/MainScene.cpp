@@ -1,0 +1,41 @@
+#include "content/scenes/MainScene.h"
+
+namespace tb {
+namespace {
+
+void Build() {
+    // State and rules
+
+    // The place
+
+    // The player and what they handle
+
+    // Furniture and prices
+
+    // People
+
+    // Screens
+}
+
+// Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
+StartOrder Order() {
+    StartOrder order;
+    order.Then<>(); // the save
+    order.Then<>(); // clock, licences, statistics
+    order.Then<>(); // prices
+    order.Then<>(); // store status
+    order.Then<>(); // displays
+    order.Then<>(); // inventory
+    order.Then<>(); // racks
+    order.Then<>(); // counters, staff
+    order.Then<>(); // bank, expenses, automatic payments
+    order.Then<>(); // the report
+    order.Last<>(); // the tutorial
+    return order;
+}
+
+} // namespace
+
+SceneDefinition MainScene() { return {"Main Scene", Build, Order()}; }
+
+} // namespace tb
