@@ -17,6 +17,7 @@ endif()
 
 add_compile_options(
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-deprecated-declarations # libstdc++ 12 trips it inside std::stable_sort
     -ffp-contract=off # money must add up alike on every processor
     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)

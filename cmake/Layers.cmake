@@ -1,6 +1,6 @@
 set(common_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <ranges> <set> <span> <string> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # A static library of every source in FOLDERS. It fails to build when one of them includes a folder of src/ that is not
