@@ -1,0 +1,85 @@
+#include "app/Game.h"
+
+#include "content/scenes/MainScene.h"
+#include "host/sdl/SdlWindow.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+#include <random>
+#include <thread>
+
+namespace tb {
+namespace {
+
+using Output = GameOptions::Output;
+
+void Describe(const GameOptions& options) {
+    Application& application = Application::Current();
+    application.dataFolder = options.data;
+    application.assetsFolder = options.assets.empty() ? Game::DefaultAssets() : options.assets;
+    application.servicesFile =
+        options.services.empty() ? application.assetsFolder / "services/default.json" : options.services;
+    application.screenSize = options.size;
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options) {
+    Describe(options);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.output != Output::None)
+        m_Window = std::make_unique<SdlWindow>(
+            SdlWindow::Options{options.size, options.output == Output::Offscreen, options.touch});
+    AddSystems(options);
+
+    if (options.scene)
+        Scenes::Register({"Proving Scene", options.scene});
+    else
+        StartUp();
+    Scenes::Load(0);
+}
+
+Game::~Game() = default;
+
+std::filesystem::path Game::DefaultAssets() { return TILLBROOK_ASSETS; }
+
+// Systems take their turns in this order.
+void Game::AddSystems(const GameOptions& options) {
+    // Storage
+
+    // Input
+    InputSystem& input = m_Engine.Add<InputSystem>();
+    if (options.touch)
+        input.Current().device = InputDevice::Touch;
+
+    // Physics, navigation, animation and audio
+
+    // Text and UI
+
+    // Drawing
+}
+
+void Game::StartUp() { Scenes::Register(MainScene()); }
+
+void Game::Run() {
+    using Clock = std::chrono::steady_clock;
+    const Application& application = Application::Current();
+    Clock::time_point frameStart = Clock::now();
+    float frameSeconds = Time::kPhysicsStep;
+    while (!application.quitRequested) {
+        m_Window->Pump(InputSystem::Instance());
+        Simulate(frameSeconds);
+        Draw();
+        m_Window->Present();
+
+        // A little early, so that a screen of this very rate sets the pace and not the sleep.
+        const std::chrono::duration<float> shortest(0.97f / float(std::max(application.targetFrameRate, 1)));
+        std::this_thread::sleep_for(shortest - (Clock::now() - frameStart));
+        const Clock::time_point now = Clock::now();
+        frameSeconds = std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
+    }
+    AnnounceQuit();
+}
+
+} // namespace tb

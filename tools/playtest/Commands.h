@@ -1,0 +1,14 @@
+#pragma once
+
+#include "playtest/Playtest.h"
+
+namespace tb {
+
+/// Runs one command and answers its own fields. Throws when it is not ok.
+Json RunPlaytestCommand(Playtest& game, std::string_view line);
+
+// Each command gets the rest of its line.
+Json FindCommand(Playtest& game, std::string_view className);
+Json StatsCommand(Playtest& game, std::string_view);
+
+} // namespace tb
