@@ -5,6 +5,7 @@
 namespace tb {
 
 class NextDayInteraction;
+class Sky;
 
 /// The game's clock. A day waits until the store opens, runs, and stays finished until `StartNextDay`.
 class DayCycleManager final : public SceneSingleton<DayCycleManager> {
@@ -40,6 +41,8 @@ public:
     int NumberOfDaysSinceLastPriceChange() const;
     /// From `FinishTheDay` until `StartNextDay`: the time in which the report is up.
     bool IsDayFinished() const { return m_DayFinished; }
+    /// True also in the first frame of a game that was saved at the report, before that day finishes again.
+    bool IsDayUsedUp() const { return CurrentTime() > m_DayDurationInGameTimeInSeconds; }
     /// The test of every cut-off hour: in that half of the day and at or past that hour, with 12 counting as 0.
     bool HasReached(int hour, bool am) const;
 
@@ -81,6 +84,7 @@ private:
     bool m_DayFinished = false;
     bool m_NextDayCounted = false; // in `CurrentDay`, and not yet in the save
     RoutineHandle m_DayRoutine;
+    Ref<Sky> m_Sky;
 };
 
 } // namespace tb

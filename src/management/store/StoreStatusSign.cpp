@@ -1,0 +1,19 @@
+#include "management/store/StoreStatusSign.h"
+
+#include "management/store/StoreStatus.h"
+#include "presentation/onboarding/OnboardingManager.h"
+
+namespace tb {
+
+std::string StoreStatusSign::InstantInteractionHint() const {
+    return StoreStatus::Instance()->IsOpen() ? "_closeStore" : "_openStore";
+}
+
+bool StoreStatusSign::InstantInteractStore() {
+    const Ref<StoreStatus> store = StoreStatus::Instance();
+    store->SetIsOpen(!store->IsOpen());
+    OnboardingManager::AdvanceFrom(OnboardingManager::kOpenStore);
+    return false;
+}
+
+} // namespace tb
