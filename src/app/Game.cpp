@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "content/scenes/MainScene.h"
+#include "host/bullet/BulletPhysics.h"
 #include "host/sdl/SdlWindow.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsSystem.h"
 
 #include <random>
 #include <thread>
@@ -54,6 +56,7 @@ void Game::AddSystems(const GameOptions& options) {
         input.Current().device = InputDevice::Touch;
 
     // Physics, navigation, animation and audio
+    m_Engine.Add<PhysicsSystem>(MakeBulletPhysics());
 
     // Text and UI
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/physics/IPhysicsBackend.h"
+
+#include <memory>
+
+namespace tb {
+
+std::unique_ptr<IPhysicsBackend> MakeBulletPhysics();
+
+} // namespace tb

@@ -1,0 +1,39 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/PhysicsSystem.h"
+
+namespace tb::Physics {
+namespace {
+
+bool Counts(const Collider& collider, LayerMask layers, Triggers triggers) {
+    return layers.Has(collider.Owner().Layer()) && (triggers == Triggers::Hit || !collider.IsTrigger());
+}
+
+} // namespace
+
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    if (unit.direction == Vec3(0) || !(maxDistance > 0))
+        return {};
+    maxDistance = std::min(maxDistance, 1000.0f);
+    std::optional<RayHit> nearest;
+    for (Collider* collider : PhysicsSystem::Instance().Along(unit.origin, unit.At(maxDistance))) {
+        if (!Counts(*collider, layers, triggers))
+            continue;
+        if (const auto hit = PhysicsSystem::ShapeOf(*collider).Cast(unit, maxDistance)) {
+            nearest = {collider, unit.At(hit->distance), hit->normal, hit->distance};
+            maxDistance = hit->distance;
+        }
+    }
+    return nearest;
+}
+
+bool CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    return std::ranges::any_of(PhysicsSystem::Instance().Near({center - radius, center + radius}),
+                               [&](Collider* collider) {
+                                   return Counts(*collider, layers, triggers) &&
+                                          PhysicsSystem::ShapeOf(*collider).Nearest(center).distance <= radius;
+                               });
+}
+
+} // namespace tb::Physics
