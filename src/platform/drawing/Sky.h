@@ -18,11 +18,11 @@ struct Daylight {
 /// The sky, the haze and the light of the time of day. It turns and colours its sun, which is the moon at night.
 class Sky final : public Component {
 public:
+    static constexpr Vec3 kTowardsMoon{0.48f, 0.6f, -0.64f};
+
     Ref<Lamp> m_Sun;
     /// What is under a roof: the sun and the lamps outside do not reach it.
     Bounds m_Indoors;
-    /// Whether the sun shows a flare when looked at.
-    bool m_LensFlare = true;
 
     /// Seconds since midnight.
     float TimeOfDay() const { return m_TimeOfDay; }
