@@ -63,7 +63,7 @@ void MeshKit::Shape::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 void MeshKit::Shape::Face(std::span<const Vec3> corners, Vec3 normal, Vec3 size) {
     const auto first = std::uint32_t(m_Kit.m_Vertices.size());
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         Vertex(corner, normal, BoxUv(corner, normal, size));
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
         const bool outward = glm::dot(glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]), normal) >= 0;

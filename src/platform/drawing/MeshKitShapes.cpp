@@ -176,7 +176,7 @@ MeshKit& MeshKit::Extrude(const Placement& at, const std::vector<Vec2>& outline,
     const std::vector<Vec2> points = Anticlockwise(outline);
     const float half = depth / 2;
     Vec3 size(0, 0, depth);
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         size = glm::max(size, Vec3(glm::abs(point) * 2.0f, 0));
 
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -220,10 +220,10 @@ MeshKit& MeshKit::Polygon(const std::vector<Vec3>& corners, const Finish& finish
     if (corners.size() < 3)
         return *this;
     Bounds bounds{corners[0], corners[0]};
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     std::vector<Vec3> centred;
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         centred.push_back(corner - bounds.Center());
     const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
     Shape(*this, bounds.Center(), finish).Face(centred, normal, bounds.Size());

@@ -22,7 +22,7 @@ float ToPolygon(Vec2 point, const std::vector<Vec2>& corners) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
         nearest = std::min(nearest, ToSegment(point, from, to));
         if ((from.y > point.y) != (to.y > point.y) &&
             point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y))
@@ -140,7 +140,7 @@ Painter& Painter::Polygon(const std::vector<Vec2>& corners, const Brush& brush) 
     if (corners.size() < 3)
         return *this;
     Rect bounds{corners[0], corners[0]};
-    for (const Vec2 corner : corners)
+    for (const Vec2& corner : corners)
         bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     return Cover(bounds, brush, 1, [&](Vec2 point) { return ToPolygon(point, corners); });
 }
