@@ -1,5 +1,7 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/store/Store.h"
+
 namespace tb {
 namespace {
 
@@ -7,6 +9,7 @@ void Build() {
     // State and rules
 
     // The place
+    BuildStore();
 
     // The player and what they handle
 
