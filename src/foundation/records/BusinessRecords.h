@@ -46,6 +46,8 @@ struct DailyStatisticsData {
     float UpgradeCosts = 0;
     float BillCosts = 0;
     float RentCosts = 0;
+
+    void Clear() { *this = {}; }
 };
 
 } // namespace tb

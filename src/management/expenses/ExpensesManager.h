@@ -1,17 +1,16 @@
 #pragma once
 
 #include "management/expenses/ExpenseType.h"
+#include "management/expenses/ExpensesSO.h"
 #include "management/expenses/Payments.h"
 #include "platform/scene/SceneSingleton.h"
 
 namespace tb {
 
-struct ExpensesSO;
-
 /// The running costs: it issues rent and electricity bills at each day's end and keeps them until they are paid.
 class ExpensesManager final : public SceneSingleton<ExpensesManager> {
 public:
-    const ExpensesSO* m_ExpensesSettings = nullptr;
+    ExpensesSO m_ExpensesSettings;
 
     Signal<Payment, bool> OnBillDataChanged; // true when added, false when removed
     Signal<> OnDisabled;
@@ -45,7 +44,7 @@ private:
     void CheckIfDayStarted(bool open);
     void CheckIfDaysOver();
     void Issue(PlayerPaymentType type, float amount);
-    Payments& ListOf(PlayerPaymentType type);
+    Payments AllItems() const;
     float ExpensePerSecond(ExpenseType type) const;
 
     float m_DailyRentAmount = 0;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tb {
+
+void BuildLocalizedNames();
+
+} // namespace tb
