@@ -23,7 +23,7 @@ void WarningSystem::SpawnCustomerSpeech(CustomerSpeechType speechType, Ref<Objec
 }
 
 float WarningSystem::CustomerSpeechFontSize() const {
-    return m_CustomerSpeechTemplate.Sample<CustomerSpeech>()->FontSize();
+    return m_CustomerSpeechTemplate.Sample<CustomerSpeech>()->SpeechTextFontSize();
 }
 
 } // namespace tb
