@@ -2,10 +2,15 @@
 
 #include "content/scenes/MainScene.h"
 #include "host/bullet/BulletPhysics.h"
+#include "host/openal/OpenAlDevice.h"
+#include "host/recast/RecastNavMesh.h"
 #include "host/sdl/SdlWindow.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/ColliderButtonSystem.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 
 #include <random>
@@ -57,6 +62,9 @@ void Game::AddSystems(const GameOptions& options) {
 
     // Physics, navigation, animation and audio
     m_Engine.Add<PhysicsSystem>(MakeBulletPhysics());
+    m_Engine.Add<ColliderButtonSystem>();
+    m_Engine.Add<NavigationSystem>(MakeRecastNavMesh());
+    m_Engine.Add<AudioSystem>(options.output == Output::Window ? OpenAudioDevice() : nullptr);
 
     // Text and UI
 

@@ -1,3 +1,4 @@
+#include "platform/curves/Curve.h"
 #include "platform/motion/TweenRunner.h"
 #include "platform/scene/World.h"
 
@@ -48,8 +49,7 @@ Vec3 AlongPath(Vec3 start, const std::vector<Vec3>& points, float t) {
         return point(last);
     const int i = int(std::max(t, 0.0f) * float(last));
     const float s = t * float(last) - float(i);
-    const Vec3 a = point(i - 1), b = point(i), c = point(i + 1), d = point(i + 2);
-    return b + 0.5f * s * (c - a + s * (2.0f * a - 5.0f * b + 4.0f * c - d + s * (3.0f * (b - c) + d - a)));
+    return CatmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), s);
 }
 
 } // namespace

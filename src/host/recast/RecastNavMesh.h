@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/navigation/INavMesh.h"
+
+#include <memory>
+
+namespace tb {
+
+std::unique_ptr<INavMesh> MakeRecastNavMesh();
+
+} // namespace tb
