@@ -4,6 +4,7 @@
 #include "host/bullet/BulletPhysics.h"
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
+#include "host/gles/GlesRenderer.h"
 #include "host/sdl/SdlWindow.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/ColliderButtonSystem.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/drawing/DrawingSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 
 #include <random>
@@ -69,6 +71,8 @@ void Game::AddSystems(const GameOptions& options) {
     // Text and UI
 
     // Drawing
+    if (m_Window)
+        m_Engine.Add<DrawingSystem>(MakeGlesRenderer());
 }
 
 void Game::StartUp() { Scenes::Register(MainScene()); }

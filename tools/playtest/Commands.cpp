@@ -95,6 +95,7 @@ constexpr Command kCommands[] = {
     {"touch", TouchCommand},
     {"device", DeviceCommand},
     {"find", FindCommand},
+    {"shot", ShotCommand},
     {"stats", StatsCommand},
     {"quit", QuitCommand},
 };

@@ -9,6 +9,7 @@ Json RunPlaytestCommand(Playtest& game, std::string_view line);
 
 // Each command gets the rest of its line.
 Json FindCommand(Playtest& game, std::string_view className);
+Json ShotCommand(Playtest& game, std::string_view file);
 Json StatsCommand(Playtest& game, std::string_view);
 
 } // namespace tb

@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Time.h"
+#include "platform/drawing/DrawingSystem.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Commands.h"
 
@@ -132,8 +133,13 @@ bool Playtest::StepUntil(const std::function<bool()>& condition, float seconds) 
 void Playtest::Draw() {
     const Clock::time_point start = Clock::now();
     m_Game->Draw();
+    DrawingSystem& drawing = DrawingSystem::Instance();
+    drawing.Finish();
     m_Figures.renderMs += MillisecondsSince(start);
     ++m_Figures.drawnFrames;
+    m_Figures.drawCalls = std::max(m_Figures.drawCalls, drawing.Figures().drawCalls);
+    m_Figures.triangles = std::max<long>(m_Figures.triangles, drawing.Figures().triangles);
+    ThrowIfFaulted();
 }
 
 void Playtest::Quit() {
