@@ -1,0 +1,32 @@
+#include "world/sections/SectionSeries.h"
+
+namespace tb {
+
+void SectionSeries::Start() {
+    LoadUpgrade();
+}
+
+void SectionSeries::LoadUpgrade() {
+    int& level = SavedLevel();
+    level = std::clamp(level, 0, int(m_Sections.size())); // a damaged save may hold anything
+    for (int i = 0; i < level; ++i)
+        m_Sections[i]->OpenSection(false);
+}
+
+void SectionSeries::UpgradeStore() {
+    int& level = SavedLevel();
+    if (level >= int(m_Sections.size()))
+        return;
+    m_SectionAnimationQueue.push_back(level++);
+    Announce(level);
+}
+
+void SectionSeries::PlayAnimations() {
+    const Sequence sequence = Sequence(Owner()).AppendInterval(AnimationInterval());
+    for (const int index : std::exchange(m_SectionAnimationQueue, {})) {
+        sequence.AppendCallback([area = m_Sections[index]] { area->OpenSection(true); });
+        sequence.AppendInterval(AnimationInterval());
+    }
+}
+
+} // namespace tb
