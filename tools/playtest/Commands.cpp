@@ -94,6 +94,8 @@ constexpr Command kCommands[] = {
     {"mouse", MouseCommand},
     {"touch", TouchCommand},
     {"device", DeviceCommand},
+    {"goto", GotoCommand},
+    {"aim", AimCommand},
     {"find", FindCommand},
     {"shot", ShotCommand},
     {"stats", StatsCommand},

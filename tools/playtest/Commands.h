@@ -8,6 +8,8 @@ namespace tb {
 Json RunPlaytestCommand(Playtest& game, std::string_view line);
 
 // Each command gets the rest of its line.
+Json GotoCommand(Playtest& game, std::string_view path);
+Json AimCommand(Playtest& game, std::string_view path);
 Json FindCommand(Playtest& game, std::string_view className);
 Json ShotCommand(Playtest& game, std::string_view file);
 Json StatsCommand(Playtest& game, std::string_view);

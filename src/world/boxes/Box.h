@@ -5,7 +5,7 @@
 
 namespace tb {
 
-class Animation;
+class BoxFlaps;
 class BoxLabel;
 class BoxPlacingMode;
 class MeshRenderer;
@@ -25,7 +25,7 @@ public:
     int m_ID = -1; // its `BoxSO`
     Ref<BoxLabel> m_ProductIconImage;
     Ref<Object> m_IconCanvas;
-    Ref<Animation> m_Animation;
+    Ref<BoxFlaps> m_Animation;
     Ref<Object> m_ProductsParent;
     std::vector<Ref<MeshRenderer>> m_RenderersToHighlight;
 

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/scene/Component.h"
+#include "platform/physics/Collider.h"
 
 namespace tb {
 
-class Collider;
 class MeshRenderer;
 struct Material;
 
 /// The base of whatever can be carried and placed. It tracks what the object's colliders overlap while they are
 /// triggers, and shows the object as a green or red hologram while it is being placed.
-class IPlacingMode : public Component {
+class IPlacingMode : public Component, public IOverlapListener {
 public:
     std::vector<Ref<MeshRenderer>> m_Renderers;
     /// Colliders on objects with these tags never block.
     std::vector<std::string> m_ExcludeTag;
 
     virtual bool AvailablePosition();
-    virtual void OnOverlapBegin(Ref<Collider> other);
-    virtual void OnOverlapEnd(Ref<Collider> other);
+    void OnOverlapBegin(Ref<Collider> other) override;
+    void OnOverlapEnd(Ref<Collider> other) override;
     virtual void PlacingMode(bool value, std::shared_ptr<Material> hologramMaterial);
 
     void SetHologramColor(Color color);
@@ -30,7 +29,6 @@ public:
 
 protected:
     // A derived class that overrides one of these calls it too.
-    void OnCreate() override;
     void Start() override { SaveDefaultMaterials(); }
     void OnDisable() override;
 

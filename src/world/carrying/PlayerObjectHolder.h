@@ -17,6 +17,7 @@ public:
     float m_MovingObjectSmoothness = 0.5f; // the fraction of the way covered each frame
     std::shared_ptr<Material> m_HologramMaterial;
     LayerMask m_PlacingLayer;
+    LayerMask m_WallLayer;
 
     /// The offsets are the carry pose under the anchor: a position and Euler angles.
     void HoldObject(Ref<Object> item, Vec3 positionOffset, Vec3 rotationOffset);
@@ -33,23 +34,24 @@ public:
     float GetNearestSnapAngle(float angle) const;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { m_HoldingPoint = m_ObjectHolder->LocalPosition(); }
     void Update() override;
 
     void MoveToCarryPose();
     void FollowSurface(Vec3 point, Vec3 normal);
     void SnapYaw(float turn);
     bool HasPlacingMode() const;
-    bool IsFree() const;
+    void KeepOutOfWalls();
     void Detach();
+    void LetGo();
     void Release();
     void SetTriggers(bool triggers);
 
     Ref<Object> m_CurrentObject;
-    Ref<Object> m_Camera;
     Ref<IPlacingMode> m_CurrentPlacingMode;
     bool m_PlacingMode = false;
     tb::Layer m_CurrentObjectsLayer = tb::Layer::Default;
+    Vec3 m_HoldingPoint; // where the anchor rests
     Vec3 m_PositionOffset;
     Vec3 m_RotationOffset;
     Ref<RigidBody> m_Rigidbody;

@@ -17,6 +17,7 @@ public:
     float m_InteractionDistance = 3;                    // metres
     float m_HoldingInteractionTime = 0.8f;              // seconds
     float m_MaxHoldingTimeForInstantInteraction = 0.3f; // seconds; a shorter press is a tap
+    Ref<Object> m_MainCamera;
 
     Ref<IInteractable> m_CurrentInteractable;
     Ref<IInteractable> m_InteractableOnUseStarted;
@@ -52,6 +53,9 @@ public:
     void SetCanRaycast(bool canRaycast) { canRayCast = canRaycast; }
     /// From the player's eye through the aim point.
     Ray AimRay() const;
+
+    /// What aiming at a collider of this object targets.
+    static Ref<IInteractable> InteractableOf(const Object& hit);
 
     void Raycast();
     /// Brings the highlight, hints and buttons with it. Assign `m_CurrentInteractable` to change the target alone.
@@ -90,6 +94,8 @@ public:
     void OnOpenClose();
     void OnScroll2(bool isTrue);
     void OnCancel();
+    /// Opens the price menu when a price tag is the target.
+    void OnSetPrice();
 
 private:
     void OnCreate() override;
@@ -99,12 +105,10 @@ private:
 
     void PressUse();
     void ReleaseUse();
-    Ref<IInteractable> InteractableOf(Object& hit) const;
     void AdvanceTutorial(const Ref<IInteractable>& interactable) const;
     void OpenPriceMenu(Ref<PriceTag> tag);
     void ShowTargetButtons();
 
-    Ref<Object> m_MainCamera;
     Ref<Object> m_LastHit; // with what it resolved to, so that a steady aim costs no look-ups
     Ref<Object> m_LastHitParent;
     Ref<IInteractable> m_LastResolved;

@@ -11,6 +11,8 @@ class DeliveryManager final : public SceneSingleton<DeliveryManager> {
 public:
     float space = 0.6f; // metres between two boxes of the column
     Ref<Object> m_DeliveryPosition;
+    /// A box that ends up outside this comes back to the delivery point.
+    Bounds m_PlayerReach;
 
     /// Product boxes first, then furniture boxes. A line with an unknown id gives no box.
     void Delivery(const CartData& cartData);
