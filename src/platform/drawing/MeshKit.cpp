@@ -21,7 +21,7 @@ Vec3 Direction(Vec3 v) { return SquaredLength(v) > 0 ? glm::normalize(v) : kUp; 
 
 } // namespace
 
-Mat4 Placement::Matrix() const {
+Mat4 PartPose::Matrix() const {
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale);
 }
 
@@ -43,7 +43,7 @@ Finish Finish::Untinted() const {
     return finish;
 }
 
-MeshKit::Shape::Shape(MeshKit& kit, const Placement& at, const Finish& finish)
+MeshKit::Shape::Shape(MeshKit& kit, const PartPose& at, const Finish& finish)
     : m_Kit(kit), m_Finish(finish), m_Indices(kit.IndicesFor(finish.sprite.texture)),
       m_Matrix(kit.m_Frames.back() * at.Matrix()), m_NormalMatrix(NormalMatrix(m_Matrix)),
       m_Mirrored(IsMirrored(m_Matrix)) {}
@@ -88,7 +88,7 @@ std::vector<std::uint32_t>& MeshKit::IndicesFor(const TexturePtr& texture) {
     return m_Groups.emplace_back(texture).indices;
 }
 
-MeshKit& MeshKit::Add(const Placement& at, const Mesh& mesh, Color tint) {
+MeshKit& MeshKit::Add(const PartPose& at, const Mesh& mesh, Color tint) {
     const Mat4 matrix = m_Frames.back() * at.Matrix();
     const glm::mat3 normalMatrix = NormalMatrix(matrix);
     const auto first = std::uint32_t(m_Vertices.size());
@@ -110,7 +110,7 @@ MeshKit& MeshKit::Add(const Placement& at, const Mesh& mesh, Color tint) {
     return *this;
 }
 
-MeshKit& MeshKit::Push(const Placement& frame) {
+MeshKit& MeshKit::Push(const PartPose& frame) {
     m_Frames.push_back(m_Frames.back() * frame.Matrix());
     return *this;
 }
@@ -146,7 +146,8 @@ MeshPtr MeshKit::Build() const {
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices = m_Vertices;
     for (const Group& group : m_Groups) {
-        mesh->parts.push_back({group.texture, std::uint32_t(mesh->indices.size()), std::uint32_t(group.indices.size())});
+        mesh->parts.push_back(
+            {group.texture, std::uint32_t(mesh->indices.size()), std::uint32_t(group.indices.size())});
         mesh->indices.insert(mesh->indices.end(), group.indices.begin(), group.indices.end());
     }
     if (!m_Vertices.empty())

@@ -6,14 +6,14 @@
 namespace tb {
 
 /// Where a part goes. A position converts to one: `{0, 1, 0}`, or `{{0, 1, 0}, Yaw(90)}`.
-struct Placement {
+struct PartPose {
     Vec3 position;
     Quat rotation;
     Vec3 scale{1};
 
-    Placement() = default;
-    Placement(float x, float y, float z) : position(x, y, z) {}
-    Placement(Vec3 at, Quat turn = {}, Vec3 size = Vec3(1)) : position(at), rotation(turn), scale(size) {}
+    PartPose() = default;
+    PartPose(float x, float y, float z) : position(x, y, z) {}
+    PartPose(Vec3 at, Quat turn = {}, Vec3 size = Vec3(1)) : position(at), rotation(turn), scale(size) {}
 
     Mat4 Matrix() const;
 };
@@ -42,34 +42,34 @@ struct Finish {
 class MeshKit {
 public:
     /// 12 triangles.
-    MeshKit& Box(const Placement& at, Vec3 size, const Finish& finish);
+    MeshKit& Box(const PartPose& at, Vec3 size, const Finish& finish);
     /// From corner to corner.
     MeshKit& Block(Vec3 min, Vec3 max, const Finish& finish);
     /// 44 triangles.
-    MeshKit& BevelBox(const Placement& at, Vec3 size, float bevel, const Finish& finish);
+    MeshKit& BevelBox(const PartPose& at, Vec3 size, float bevel, const Finish& finish);
     /// 4 triangles a side, less 4.
-    MeshKit& Cylinder(const Placement& at, float radius, float height, const Finish& finish, int sides = 12);
-    MeshKit& Cone(const Placement& at, float bottomRadius, float topRadius, float height, const Finish& finish,
+    MeshKit& Cylinder(const PartPose& at, float radius, float height, const Finish& finish, int sides = 12);
+    MeshKit& Cone(const PartPose& at, float bottomRadius, float topRadius, float height, const Finish& finish,
                   int sides = 12);
     MeshKit& Rod(Vec3 from, Vec3 to, float radius, const Finish& finish, int sides = 8);
     /// Scale the placement for an egg.
-    MeshKit& Sphere(const Placement& at, float radius, const Finish& finish, int sides = 10);
+    MeshKit& Sphere(const PartPose& at, float radius, const Finish& finish, int sides = 10);
     /// Turns (radius, y) points, listed from the bottom up, about y. A radius of 0 closes that end; without one it is
     /// an open sleeve, such as a label. Bends sharper than 40 degrees stay sharp.
-    MeshKit& Lathe(const Placement& at, const std::vector<Vec2>& profile, const Finish& finish, int sides = 12);
+    MeshKit& Lathe(const PartPose& at, const std::vector<Vec2>& profile, const Finish& finish, int sides = 12);
     /// An (x, y) outline, which may be concave, made `depth` thick along z.
-    MeshKit& Extrude(const Placement& at, const std::vector<Vec2>& outline, float depth, const Finish& finish);
+    MeshKit& Extrude(const PartPose& at, const std::vector<Vec2>& outline, float depth, const Finish& finish);
     /// Upright and facing +z, from where its picture reads the right way round.
-    MeshKit& Quad(const Placement& at, Vec2 size, const Finish& finish);
+    MeshKit& Quad(const PartPose& at, Vec2 size, const Finish& finish);
     /// A quad cut into cells of at most `cell` metres. Lamps light the corners of triangles: use it for big surfaces.
-    MeshKit& Grid(const Placement& at, Vec2 size, float cell, const Finish& finish);
+    MeshKit& Grid(const PartPose& at, Vec2 size, float cell, const Finish& finish);
     /// A flat convex polygon that faces along cross(b - a, c - a).
     MeshKit& Polygon(const std::vector<Vec3>& corners, const Finish& finish);
     /// All the parts of another mesh.
-    MeshKit& Add(const Placement& at, const Mesh& mesh, Color tint = kWhite);
+    MeshKit& Add(const PartPose& at, const Mesh& mesh, Color tint = kWhite);
 
     /// Until the matching `Pop`, placements are relative to this one.
-    MeshKit& Push(const Placement& frame);
+    MeshKit& Push(const PartPose& frame);
     MeshKit& Pop();
 
     /// Gives every face added so far its own flat normal: the low-poly look for foliage and rocks.

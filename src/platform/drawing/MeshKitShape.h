@@ -7,7 +7,7 @@ namespace tb {
 /// Writes one part into a kit, in the part's own space.
 class MeshKit::Shape {
 public:
-    Shape(MeshKit& kit, const Placement& at, const Finish& finish);
+    Shape(MeshKit& kit, const PartPose& at, const Finish& finish);
 
     /// `uv` is in 0..1 across the part's picture.
     std::uint32_t Vertex(Vec3 position, Vec3 normal, Vec2 uv);

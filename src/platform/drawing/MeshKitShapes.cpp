@@ -55,13 +55,13 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> outline) {
 
 } // namespace
 
-MeshKit& MeshKit::Box(const Placement& at, Vec3 size, const Finish& finish) { return BevelBox(at, size, 0, finish); }
+MeshKit& MeshKit::Box(const PartPose& at, Vec3 size, const Finish& finish) { return BevelBox(at, size, 0, finish); }
 
 MeshKit& MeshKit::Block(Vec3 min, Vec3 max, const Finish& finish) {
     return Box((min + max) * 0.5f, glm::abs(max - min), finish);
 }
 
-MeshKit& MeshKit::BevelBox(const Placement& at, Vec3 size, float bevel, const Finish& finish) {
+MeshKit& MeshKit::BevelBox(const PartPose& at, Vec3 size, float bevel, const Finish& finish) {
     Shape shape(*this, at, finish);
     bevel = std::min(bevel, 0.49f * std::min({size.x, size.y, size.z}));
     const Vec3 inner = size * 0.5f - bevel;
@@ -90,11 +90,11 @@ MeshKit& MeshKit::BevelBox(const Placement& at, Vec3 size, float bevel, const Fi
     return *this;
 }
 
-MeshKit& MeshKit::Cylinder(const Placement& at, float radius, float height, const Finish& finish, int sides) {
+MeshKit& MeshKit::Cylinder(const PartPose& at, float radius, float height, const Finish& finish, int sides) {
     return Cone(at, radius, radius, height, finish, sides);
 }
 
-MeshKit& MeshKit::Cone(const Placement& at, float bottomRadius, float topRadius, float height, const Finish& finish,
+MeshKit& MeshKit::Cone(const PartPose& at, float bottomRadius, float topRadius, float height, const Finish& finish,
                        int sides) {
     const std::vector<Vec2> profile{{bottomRadius, -height / 2}, {topRadius, height / 2}};
     Lathe(at, profile, finish, sides);
@@ -109,10 +109,11 @@ MeshKit& MeshKit::Cone(const Placement& at, float bottomRadius, float topRadius,
 }
 
 MeshKit& MeshKit::Rod(Vec3 from, Vec3 to, float radius, const Finish& finish, int sides) {
-    return Cylinder({(from + to) * 0.5f, FromToRotation(kUp, to - from)}, radius, glm::distance(from, to), finish, sides);
+    return Cylinder({(from + to) * 0.5f, FromToRotation(kUp, to - from)}, radius, glm::distance(from, to), finish,
+                    sides);
 }
 
-MeshKit& MeshKit::Sphere(const Placement& at, float radius, const Finish& finish, int sides) {
+MeshKit& MeshKit::Sphere(const PartPose& at, float radius, const Finish& finish, int sides) {
     const int rings = std::max(3, (sides + 1) / 2);
     Shape shape(*this, at, finish);
     const auto first = std::uint32_t(m_Vertices.size());
@@ -137,7 +138,7 @@ MeshKit& MeshKit::Sphere(const Placement& at, float radius, const Finish& finish
     return *this;
 }
 
-MeshKit& MeshKit::Lathe(const Placement& at, const std::vector<Vec2>& profile, const Finish& finish, int sides) {
+MeshKit& MeshKit::Lathe(const PartPose& at, const std::vector<Vec2>& profile, const Finish& finish, int sides) {
     if (profile.size() < 2)
         return *this;
     Shape shape(*this, at, finish);
@@ -171,7 +172,7 @@ MeshKit& MeshKit::Lathe(const Placement& at, const std::vector<Vec2>& profile, c
     return *this;
 }
 
-MeshKit& MeshKit::Extrude(const Placement& at, const std::vector<Vec2>& outline, float depth, const Finish& finish) {
+MeshKit& MeshKit::Extrude(const PartPose& at, const std::vector<Vec2>& outline, float depth, const Finish& finish) {
     Shape shape(*this, at, finish);
     const std::vector<Vec2> points = Anticlockwise(outline);
     const float half = depth / 2;
@@ -193,11 +194,11 @@ MeshKit& MeshKit::Extrude(const Placement& at, const std::vector<Vec2>& outline,
     return *this;
 }
 
-MeshKit& MeshKit::Quad(const Placement& at, Vec2 size, const Finish& finish) {
+MeshKit& MeshKit::Quad(const PartPose& at, Vec2 size, const Finish& finish) {
     return Grid(at, size, std::max({size.x, size.y, 1.0f}), finish);
 }
 
-MeshKit& MeshKit::Grid(const Placement& at, Vec2 size, float cell, const Finish& finish) {
+MeshKit& MeshKit::Grid(const PartPose& at, Vec2 size, float cell, const Finish& finish) {
     Shape shape(*this, at, finish);
     const glm::ivec2 cells = glm::max(glm::ivec2(glm::ceil(size / cell - 0.001f)), 1);
     const auto first = std::uint32_t(m_Vertices.size());

@@ -14,6 +14,11 @@ struct TextStyle {
     float smallest = 0.55f; // the scale that it may shrink to when its rectangle is too small
     Color shadow = kClear;  // for text that stands on the world
 
+    template <class T> constexpr TextStyle With(T TextStyle::* field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
     constexpr TextStyle Sized(float to) const { return With(&TextStyle::size, to); }
     constexpr TextStyle Bold(bool to = true) const { return With(&TextStyle::bold, to); }
     constexpr TextStyle Colored(Color to) const { return With(&TextStyle::color, to); }
@@ -21,13 +26,6 @@ struct TextStyle {
     constexpr TextStyle Centered() const { return Aligned(Anchor::kCenter); }
     constexpr TextStyle OneLine() const { return With(&TextStyle::wraps, false); }
     constexpr TextStyle Shadowed(Color to = {0, 0, 0, 0.55f}) const { return With(&TextStyle::shadow, to); }
-
-private:
-    template <class T> constexpr TextStyle With(T TextStyle::* field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 /// Rich text (see `ParseRichText`) that wraps and shrinks to fit its rectangle.
