@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/store/Store.h"
+#include "content/street/Street.h"
 
 namespace tb {
 namespace {
@@ -9,6 +10,7 @@ void Build() {
     // State and rules
 
     // The place
+    BuildStreet();
     BuildStore();
 
     // The player and what they handle

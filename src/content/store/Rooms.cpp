@@ -94,7 +94,8 @@ void AddCeilingAndSlab(MeshKit& kit, Object& shell) {
 void AddShell(Object& store) {
     const auto [min, max] = kStoreFootprint;
     const float split = kStorageDoor.x;
-    const Rect doorway{{kStorageDoor.z - kStorageDoorWidth / 2, 0}, {kStorageDoor.z + kStorageDoorWidth / 2, kDoorHeight}};
+    const Rect doorway{{kStorageDoor.z - kStorageDoorWidth / 2, 0},
+                       {kStorageDoor.z + kStorageDoorWidth / 2, kDoorHeight}};
     const Wall divider{Along::Z, split, min.y, max.y, {doorway}};
     const Wall left{Along::Z, min.x, min.y, max.y};
     const Wall right{Along::Z, max.x, min.y, max.y};
@@ -123,7 +124,7 @@ void AddShell(Object& store) {
 }
 
 Object& AddFloor(Object& parent, RoomKind kind, Rect area) {
-    static const MeshPtr tiles = MakeFloorStrip(0.5f, Color::Hex(0xF3EEE2), Color::Hex(0xDCE6DC));
+    static const MeshPtr tiles = MakeFloorStrip(0.5f, Color::Hex(0xE9E2D3), Color::Hex(0xCFDAD0));
     static const MeshPtr concrete = MakeFloorStrip(1, Color::Hex(0xB6BBBD), Color::Hex(0xB2B7BA));
     Object& floor = AddGround(parent, kind == RoomKind::Sales ? "Floor" : "Storage Floor", area);
     for (float z = area.min.y; z < area.max.y; z += kFloorStrip.y) {

@@ -34,7 +34,8 @@ void PaintPoster(Painter& painter, const PosterDesign& design) {
     painter.Fill(design.color);
     for (int ray = 0; ray < 12; ++ray) {
         const auto tip = [&](float turn) { return middle + Vec2(std::cos(turn), std::sin(turn)) * 240.0f; };
-        painter.Polygon({middle, tip(float(ray) * kPi / 6), tip((float(ray) + 0.5f) * kPi / 6)}, kWhite.WithAlpha(0.14f));
+        painter.Polygon({middle, tip(float(ray) * kPi / 6), tip((float(ray) + 0.5f) * kPi / 6)},
+                        kWhite.WithAlpha(0.14f));
     }
     painter.Circle(middle, 68, kCream)
         .Emoji(design.emoji, middle, 100)
@@ -51,7 +52,7 @@ void PaintGrowthNotice(Painter& painter) {
     painter.Icon("construction", {78, 80}, 84, kInk).Icon("open_in_full", {178, 80}, 72, kInk);
 }
 
-void AddFramed(MeshKit& kit, const Placement& at, Vec2 size, float depth, Color frame, const Finish& picture) {
+void AddFramed(MeshKit& kit, const PartPose& at, Vec2 size, float depth, Color frame, const Finish& picture) {
     kit.Push(at)
         .BevelBox({0, 0, depth / 2}, {size + depth * 1.5f, depth}, depth / 4, frame)
         .Quad({0, 0, depth + 0.004f}, size, picture)
@@ -60,12 +61,12 @@ void AddFramed(MeshKit& kit, const Placement& at, Vec2 size, float depth, Color 
 
 } // namespace
 
-void AddNameBoard(MeshKit& kit, const Placement& at, float width) {
+void AddNameBoard(MeshKit& kit, const PartPose& at, float width) {
     static const Sprite name = Sprite::Generate(1024, 192, PaintName);
     AddFramed(kit, at, name.size * (width / name.size.x), width * 0.02f, kDeepTeal, Finish(name).Glowing(0.8f));
 }
 
-void AddPoster(MeshKit& kit, const Placement& at, int design) {
+void AddPoster(MeshKit& kit, const PartPose& at, int design) {
     static const std::vector<Sprite> posters = [] {
         std::vector<Sprite> sprites;
         for (const PosterDesign& poster : kPosters)
@@ -75,12 +76,12 @@ void AddPoster(MeshKit& kit, const Placement& at, int design) {
     AddFramed(kit, at, {0.72f, 0.96f}, 0.018f, kPaper, posters[std::size_t(design) % posters.size()]);
 }
 
-void AddGrowthNotice(MeshKit& kit, const Placement& at) {
+void AddGrowthNotice(MeshKit& kit, const PartPose& at) {
     static const Sprite notice = Sprite::Generate(256, 160, PaintGrowthNotice);
     AddFramed(kit, at, {0.64f, 0.4f}, 0.014f, kInk, notice);
 }
 
-void AddStoragePlate(MeshKit& kit, const Placement& at) {
+void AddStoragePlate(MeshKit& kit, const PartPose& at) {
     static const Sprite plate = Sprite::Generate(256, 96, [](Painter& painter) {
         painter.Fill(kCream).Emoji("📦", {128, 48}, 76);
         for (const float x : {48.0f, 208.0f})

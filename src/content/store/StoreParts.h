@@ -30,10 +30,10 @@ void AddCeilingLamps(Object& parent, Rect area);
 
 // Signs.cpp
 /// Each faces +z and hangs with its back on the placement.
-void AddNameBoard(MeshKit& kit, const Placement& at, float width);
-void AddPoster(MeshKit& kit, const Placement& at, int design);
-void AddGrowthNotice(MeshKit& kit, const Placement& at);
-void AddStoragePlate(MeshKit& kit, const Placement& at);
+void AddNameBoard(MeshKit& kit, const PartPose& at, float width);
+void AddPoster(MeshKit& kit, const PartPose& at, int design);
+void AddGrowthNotice(MeshKit& kit, const PartPose& at);
+void AddStoragePlate(MeshKit& kit, const PartPose& at);
 /// Pictures of groceries along the top of a sales-floor wall.
 void AddFrieze(MeshKit& kit, const Wall& wall, float side);
 

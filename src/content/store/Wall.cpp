@@ -35,13 +35,14 @@ MeshPtr MakeFootShade() {
     MeshKit kit;
     for (const float side : {-1.0f, 1.0f})
         kit.Quad({{0, 0.003f, side * kReach / 2}, Euler(-90, 0, 0)}, {1, kReach}, Palette::kInk);
-    return kit.Reshape([](MeshVertex& vertex) { vertex.color.a = std::abs(vertex.position.z) < 0.01f ? 80 : 0; }).Build();
+    return kit.Reshape([](MeshVertex& vertex) { vertex.color.a = std::abs(vertex.position.z) < 0.01f ? 80 : 0; })
+        .Build();
 }
 
 void AddFootShade(Object& object, const Wall& wall, Rect part) {
     static const MeshPtr mesh = MakeFootShade();
     static const MaterialPtr material = Material::Make({.surface = Material::Surface::Decal, .glow = 1});
-    const Placement foot = wall.OnFace(1, {part.Center().x, 0}, -kWallThickness / 2);
+    const PartPose foot = wall.OnFace(1, {part.Center().x, 0}, -kWallThickness / 2);
     Object& shade = object.AddChild("Shade", foot.position, foot.rotation);
     shade.SetLocalScale({part.Size().x, 1, 1});
     shade.Add<MeshRenderer>(mesh, material);
@@ -51,9 +52,14 @@ void AddFootShade(Object& object, const Wall& wall, Rect part) {
 
 const WallStyle& SalesFloorStyle() {
     static const WallStyle style{
-        {0.14f, Palette::kDeepTeal, 0.018f}, {1.0f, Palette::kMint},  {1.06f, Palette::kPaper, 0.014f},
-        {2.6f, Palette::kCream},             {2.66f, Palette::kSun},  {3.0f, Palette::kTeal},
-        {3.3f, Palette::kCream},             {kCeilingHeight, Palette::kPaper.Darker(0.06f), 0.03f},
+        {0.14f, Palette::kDeepTeal, 0.018f},
+        {1.0f, Palette::kMint},
+        {1.06f, Palette::kPaper, 0.014f},
+        {2.6f, Palette::kCream},
+        {2.66f, Palette::kSun},
+        {3.0f, Palette::kTeal},
+        {3.3f, Palette::kCream},
+        {kCeilingHeight, Palette::kPaper.Darker(0.06f), 0.03f},
     };
     return style;
 }
@@ -69,7 +75,7 @@ const WallStyle& StorageStyle() {
     return style;
 }
 
-Placement Wall::OnFace(float side, Vec2 point, float lift) const {
+PartPose Wall::OnFace(float side, Vec2 point, float lift) const {
     const float across = at + side * (kWallThickness / 2 + lift);
     if (along == Along::X)
         return {{point.x, point.y, across}, Yaw(side > 0 ? 0 : 180)};

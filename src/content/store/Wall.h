@@ -29,7 +29,7 @@ struct Wall {
     std::vector<Rect> openings = {};
 
     /// `side` is 1 for the face towards +z or +x, and -1 for the other.
-    Placement OnFace(float side, Vec2 point, float lift = 0) const;
+    PartPose OnFace(float side, Vec2 point, float lift = 0) const;
     /// The box through the wall over that part of it.
     Bounds Through(Rect part, float thickness) const;
 

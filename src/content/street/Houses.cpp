@@ -53,15 +53,17 @@ void AddDoor(MeshKit& kit, const Design& design) {
 }
 
 /// With its ridge along z, over a plan of `span` by `length`.
-void AddPitchedRoof(MeshKit& kit, const Placement& at, float span, float length, Color tiles) {
+void AddPitchedRoof(MeshKit& kit, const PartPose& at, float span, float length, Color tiles) {
     constexpr float kRise = 2.7f;
     const float half = span / 2;
     const float eave = half + 0.3f;
     const float drop = -0.3f * kRise / half;
     kit.Push(at)
         .Extrude({}, {{-half, 0}, {half, 0}, {0, kRise}}, length, kWhite)
-        .Extrude({}, {{-eave, drop}, {0, kRise}, {eave, drop}, {eave, drop + 0.22f}, {0, kRise + 0.26f}, {-eave, drop + 0.22f}},
-                 length + 0.5f, Fixed(tiles))
+        .Extrude(
+            {},
+            {{-eave, drop}, {0, kRise}, {eave, drop}, {eave, drop + 0.22f}, {0, kRise + 0.26f}, {-eave, drop + 0.22f}},
+            length + 0.5f, Fixed(tiles))
         .Pop();
 }
 
@@ -113,7 +115,7 @@ void AddHouse(Object& houses, Object& lights, Vec3 front, float yaw) {
 
 } // namespace
 
-void AddHouseWindow(MeshKit& kit, MeshKit& glow, const Placement& at, Color shutters) {
+void AddHouseWindow(MeshKit& kit, MeshKit& glow, const PartPose& at, Color shutters) {
     constexpr Vec2 kPane{0.95f, 1.3f};
     kit.Push(at)
         .Quad({0, 0, 0.02f}, kPane + 0.2f, Fixed(kPaper))

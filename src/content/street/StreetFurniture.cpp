@@ -82,8 +82,8 @@ void AddPlanter(MeshKit& kit) {
         const Vec3 bush(-0.62f + 0.31f * float(i), 0.45f, 0);
         AddFoliage(kit, bush, 0.21f, kLeaf.Darker(0.15f * Scatter(i)));
         for (int bloom = 0; bloom < 3; ++bloom)
-            kit.Sphere(bush + Euler(-25 - 40 * Scatter(i, bloom), float(120 * bloom + 50 * i), 0) * kForward * 0.21f, 0.04f,
-                       kBlooms[(i + bloom) % 4], 4);
+            kit.Sphere(bush + Euler(-25 - 40 * Scatter(i, bloom), float(120 * bloom + 50 * i), 0) * kForward * 0.21f,
+                       0.04f, kBlooms[(i + bloom) % 4], 4);
     }
 }
 
@@ -124,8 +124,8 @@ void AddSeatsAndFlowers(Object& parent) {
         float x;
         bool farSide;
     };
-    constexpr Piece kPieces[]{{AddPlanter, 4.6f, false}, {AddBench, 8, false},    {AddPlanter, 10.2f, false},
-                              {AddBench, -20, false},    {AddBench, -4, true},    {AddPlanter, 4, true},
+    constexpr Piece kPieces[]{{AddPlanter, 4.6f, false}, {AddBench, 8, false},   {AddPlanter, 10.2f, false},
+                              {AddBench, -20, false},    {AddBench, -4, true},   {AddPlanter, 4, true},
                               {AddBench, 20, true},      {AddPlanter, -12, true}};
     MeshKit kit;
     for (const Piece& piece : kPieces) {
@@ -140,7 +140,7 @@ void AddSeatsAndFlowers(Object& parent) {
 
 } // namespace
 
-Object& AddNightLight(Object& lights, const Placement& at, float intensity, float range) {
+Object& AddNightLight(Object& lights, const PartPose& at, float intensity, float range) {
     Object& object = lights.AddChild("Light", at.position, at.rotation);
     object.SetActive(false);
     Lamp& lamp = object.Add<Lamp>();

@@ -15,10 +15,10 @@ void AddPaving(Object& street);
 // Houses.cpp
 void AddHouses(Object& street, Object& lights);
 /// Its lit pane goes into `glow`.
-void AddHouseWindow(MeshKit& kit, MeshKit& glow, const Placement& at, Color shutters);
+void AddHouseWindow(MeshKit& kit, MeshKit& glow, const PartPose& at, Color shutters);
 
 // StreetFurniture.cpp
 void AddStreetFurniture(Object& street, Object& lights);
-Object& AddNightLight(Object& lights, const Placement& at, float intensity, float range);
+Object& AddNightLight(Object& lights, const PartPose& at, float intensity, float range);
 
 } // namespace tb

@@ -17,20 +17,25 @@ struct Moment {
 
 constexpr Daylight Shades(std::uint32_t zenith, std::uint32_t horizon, std::uint32_t cloud, std::uint32_t ambient,
                           std::uint32_t indoors, std::uint32_t sun, float stars = 0) {
-    return {Color::Hex(zenith),  Color::Hex(horizon), Color::Hex(cloud), Color::Hex(ambient),
-            Color::Hex(indoors), Color::Hex(sun),     stars};
+    return {Color::Hex(zenith),
+            Color::Hex(horizon),
+            Color::Hex(cloud),
+            Color::Hex(ambient),
+            Color::Hex(indoors),
+            Color::Hex(sun),
+            stars};
 }
 
-constexpr Daylight kNight = Shades(0x0A1230, 0x22305A, 0x2C3860, 0x38436A, 0x444C68, 0x161C2E, 1);
+constexpr Daylight kNight = Shades(0x0A1230, 0x22305A, 0x2C3860, 0x38436A, 0x525A74, 0x161C2E, 1);
 
 // The sun is black as it crosses the horizon, where it changes places with the moon.
 constexpr std::array kDay{
     Moment{0, kNight},
     Moment{4.5f, kNight},
     Moment{kSunrise, Shades(0x3A4C8C, 0xE8A07C, 0xD99A9A, 0x6E6C8C, 0x747488, 0x000000, 0.2f)},
-    Moment{8, Shades(0x5AA2E8, 0xFBE6CC, 0xFFF6EA, 0xB4B8CA, 0xD8D4D2, 0x8A7250)},
-    Moment{11, Shades(0x3F92E6, 0xCDE8FA, 0xFFFFFF, 0xB6C0D2, 0xDADCDE, 0x70664E)},
-    Moment{16, Shades(0x4690DE, 0xD6E8F4, 0xFFFDF6, 0xB6BCCC, 0xD8D8D8, 0x786648)},
+    Moment{8, Shades(0x5AA2E8, 0xFBE6CC, 0xFFF6EA, 0xB4B8CA, 0xD2CECA, 0x8A7250)},
+    Moment{11, Shades(0x3F92E6, 0xCDE8FA, 0xFFFFFF, 0xB6C0D2, 0xD2D4D6, 0x70664E)},
+    Moment{16, Shades(0x4690DE, 0xD6E8F4, 0xFFFDF6, 0xB6BCCC, 0xD0D0CE, 0x786648)},
     Moment{17.6f, Shades(0x5584CC, 0xFFD49C, 0xFFE2C0, 0xA8A0B0, 0xBCB4B0, 0x9C6A34)},
     Moment{18.7f, Shades(0x4A549E, 0xFF9458, 0xFFA888, 0x8C7890, 0x948488, 0xA84E1E)},
     Moment{kSunset, Shades(0x252C68, 0xB05A68, 0x7C5478, 0x585478, 0x626078, 0x000000, 0.3f)},
