@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/records/SharedList.h"
+#include "foundation/records/TransformData.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Pool.h"
+#include "world/furniture/FurnitureGenerator.h"
+#include "world/furniture/FurniturePlacingMode.h"
+
+namespace tb {
+
+/// Replaces the scene's own pieces of one kind below `manager` by those of the saved records; without records, by
+/// fresh copies of themselves, whose records are added. A record that names no such furniture is logged and dropped.
+template <class Kind, class Record>
+std::vector<Ref<Kind>> LoadPieces(Object& manager, const RecordList<Record>& records) {
+    const bool useDefaults = records->empty();
+    for (const Ref<Kind>& standIn : manager.GetAllInChildren<Kind>(Inactive::Include)) {
+        if (useDefaults)
+            records->push_back(standIn->Data());
+        Pool::Despawn(standIn->Owner());
+    }
+
+    std::vector<Ref<Kind>> pieces;
+    for (const std::shared_ptr<Record>& record : std::exchange(*records, {})) {
+        const TransformData& pose = record->Transform;
+        const Ref<Object> object =
+            FurnitureGenerator::Instance()->SpawnFurniture(record->FurnitureID, pose.Position, pose.Rotation, manager);
+        const Ref<Kind> piece = object ? object->Get<Kind>() : nullptr;
+        if (!piece) {
+            Log::Error("Can't spawn furniture with id: {}", record->FurnitureID);
+            Pool::Despawn(object);
+            continue;
+        }
+        records->push_back(record);
+        piece->SetData(record);
+        piece->PlacingMode()->SubscribeToMovingFurnitureInteraction();
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+template <class List, class Item> void AddOnce(List& list, const Item& item) {
+    if (std::ranges::find(list, item) == list.end())
+        list.push_back(item);
+}
+
+} // namespace tb
