@@ -1,7 +1,11 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/fixtures/Fixtures.h"
+#include "content/player/GameScreen.h"
+#include "content/player/Player.h"
 #include "content/store/Store.h"
 #include "content/street/Street.h"
+#include "world/inventory/InventoryManager.h"
 
 namespace tb {
 namespace {
@@ -14,6 +18,13 @@ void Build() {
     BuildStore();
 
     // The player and what they handle
+    BuildPlayer();
+    BuildGameScreen();
+    BuildStock();
+    BuildBin();
+    BuildLightSwitch();
+    BuildEntranceDoor();
+    BuildBackDoor();
 
     // Furniture and prices
 
@@ -25,17 +36,17 @@ void Build() {
 // Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
 StartOrder Order() {
     StartOrder order;
-    order.Then<>(); // the save
-    order.Then<>(); // clock, licences, statistics
-    order.Then<>(); // prices
-    order.Then<>(); // store status
-    order.Then<>(); // displays
-    order.Then<>(); // inventory
-    order.Then<>(); // racks
-    order.Then<>(); // counters, staff
-    order.Then<>(); // bank, expenses, automatic payments
-    order.Then<>(); // the report
-    order.Last<>(); // the tutorial
+    order.Then<>();                 // the save
+    order.Then<>();                 // clock, licences, statistics
+    order.Then<>();                 // prices
+    order.Then<>();                 // store status
+    order.Then<>();                 // displays
+    order.Then<InventoryManager>(); // inventory
+    order.Then<>();                 // racks
+    order.Then<>();                 // counters, staff
+    order.Then<>();                 // bank, expenses, automatic payments
+    order.Then<>();                 // the report
+    order.Last<>();                 // the tutorial
     return order;
 }
 

@@ -1,0 +1,147 @@
+#include "management/store/StoreStatus.h"
+#include "management/store/StoreStatusSign.h"
+#include "presentation/lighting/StoreLightManager.h"
+#include "support/ShopkeeperTest.h"
+#include "world/boxes/Box.h"
+#include "world/displays/Display.h"
+#include "world/displays/DisplaySlot.h"
+#include "world/interaction/PlayerInteraction.h"
+#include "world/player/FirstPersonController.h"
+#include "world/pricing/PriceTag.h"
+
+namespace tb {
+namespace {
+
+class Controls : public ShopkeeperTest {
+protected:
+    static FirstPersonController& Player() { return *FirstPersonController::Instance(); }
+    static PlayerInteraction& Hub() { return *PlayerInteraction::Instance(); }
+
+    /// Answers the yaw and pitch gained by dragging right and down, in that many frames.
+    Vec2 Drag(int pixels, int frames) {
+        const Vec2 before{Player().Owner().EulerAngles().y, Player().XRotation};
+        if (IsTouch())
+            Do("touch 0 down 700 200");
+        for (int i = 1; i <= frames; ++i) {
+            const int step = pixels / frames;
+            Do(IsTouch() ? fmt::format("touch 0 move {} {}", 700 + i * step, 200 + i * step)
+                         : fmt::format("mouse {0} {0}", step));
+        }
+        if (IsTouch())
+            Do(fmt::format("touch 0 up {} {}", 700 + pixels, 200 + pixels));
+        Step();
+        return {DeltaAngle(before.x, Player().Owner().EulerAngles().y), Player().XRotation - before.y};
+    }
+};
+
+TEST_P(Controls, LookingFollowsTheDistanceDraggedAndTheSettings) {
+    const Vec2 turn = Drag(60, 1);
+    EXPECT_GT(turn.x, 1);
+    EXPECT_NEAR(turn.y, turn.x, 0.01f) << "down is down";
+    EXPECT_NEAR(Drag(60, 10).x, turn.x, 0.01f);
+
+    Player().sensitivityAdjust /= 2;
+    Input::Action("Look").ApplyParameterOverride("invertVector2:invertY", 1);
+    const Vec2 changed = Drag(60, 1);
+    EXPECT_NEAR(changed.x, turn.x / 2, 0.01f);
+    EXPECT_NEAR(changed.y, -turn.y / 2, 0.01f);
+}
+
+TEST_P(Controls, AFallIsLimitedAndEndsInTheWorld) {
+    Object& body = Player().Owner();
+    body.SetPosition({500, 400, 0});
+    Wait(6);
+    const float height = body.Position().y;
+    Wait(1);
+    EXPECT_NEAR(height - body.Position().y, 53, 0.5f);
+    Wait(4);
+    EXPECT_LT(glm::length(body.Position()), 10);
+}
+
+TEST_P(Controls, WorksTheLightsAndTheSign) {
+    Face("Light Switch");
+    for (bool on : {true, false, true}) {
+        Act("Use");
+        EXPECT_EQ(StoreLightManager::Instance()->TurnOn(), on);
+    }
+
+    Face(Scenes::FindFirst<StoreStatusSign>()->Owner());
+    EXPECT_FALSE(StoreStatus::Instance()->IsOpen()) << "turning is not pressing";
+    Act("Use");
+    EXPECT_TRUE(StoreStatus::Instance()->IsOpen());
+    Drag(20, 2);
+    EXPECT_TRUE(StoreStatus::Instance()->IsOpen());
+}
+
+TEST_P(Controls, ADisplayMovesOnlyAfterAFullHoldOnIt) {
+    Face(FreeSlot(DisplayType::SHELF)->Display()->Owner());
+    Act("Hold", 0.1f);
+    Act("Hold", 0.5f);
+    EXPECT_FALSE(Hub().InInteraction());
+    EXPECT_FALSE(Playtest::Find("Game Screen/Aim/Hold Ring/Fill").ActiveSelf());
+    Act("Hold", 1);
+    EXPECT_TRUE(Hub().InInteraction());
+    EXPECT_FALSE(Hub().Use());
+    EXPECT_FALSE(Shows("Hold"));
+}
+
+TEST_P(Controls, ThePriceButtonBelongsToTheTagUnderTheAim) {
+    const Ref<DisplaySlot> slot = FreeSlot(DisplayType::SHELF);
+    const Ref<Box> box = Deliver(ProductFor(DisplayType::SHELF));
+    PickUp(box);
+    Face(slot->Owner());
+    Act("Place");
+    Face("Bin");
+    Act("Throw");
+
+    const Ref<Object> tag = &slot->PriceTagTransform();
+    Face(*tag);
+    EXPECT_TRUE(Shows("Set Price"));
+    Do("aim " + slot->Display()->Owner().Path());
+    EXPECT_FALSE(Shows("Set Price"));
+
+    Do("aim " + tag->Path());
+    Act("Set Price");
+    EXPECT_FALSE(Player().MovementInteraction());
+    Do("key Escape");
+    Wait(0.5f);
+    EXPECT_TRUE(Player().MovementInteraction() && Player().cameraRotation);
+    EXPECT_TRUE(Shows("Set Price"));
+    Do("device keyboard");
+    Do("key Mouse1");
+    EXPECT_FALSE(Player().MovementInteraction()) << "a plain click opens the menu too";
+}
+
+TEST_P(Controls, PausedInputDoesNothing) {
+    Face(Deliver(ProductFor(DisplayType::SHELF))->Owner());
+    Hub().SetPause(true);
+    Act("Use");
+    EXPECT_FALSE(HeldBox());
+}
+
+TEST_P(Controls, EveryInteractableCanBeReached) {
+    for (const Ref<IInteractable>& target : Scenes::FindAll<IInteractable>()) {
+        const Object& object = target.As<Component>()->Owner();
+        Face(object);
+        EXPECT_EQ(Hub().m_CurrentInteractable, target) << object.Path();
+    }
+}
+
+TEST_P(Controls, SpaceAndQuitSave) {
+    const auto saves = [&] {
+        return std::ranges::distance(std::filesystem::directory_iterator(DataFolder() / "saves"));
+    };
+    Deliver(ProductFor(DisplayType::SHELF));
+    Do("key Space");
+    EXPECT_EQ(saves(), 2);
+    Launch();
+    EXPECT_EQ(Scenes::FindAll<Box>().size(), 1u);
+    Deliver(ProductFor(DisplayType::SHELF));
+    Relaunch();
+    EXPECT_EQ(Scenes::FindAll<Box>().size(), 2u);
+}
+
+INSTANTIATE_ON_EACH_DEVICE(Controls);
+
+} // namespace
+} // namespace tb
