@@ -45,15 +45,11 @@ void UploadRegion(Texture& texture, PixelRect changed) {
     }
 }
 
-// Software renderers offer it too, at several times the cost of a frame.
-bool HasCheapAnisotropy() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && name.find("llvmpipe") == name.npos;
-}
-
 } // namespace
 
-Device::Device() {
+Device::Device()
+    : m_IsSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {
+    const bool anisotropic = !m_IsSoftware && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
     for (const Filter filter : {Filter::Fast, Filter::Smooth}) {
         for (const Texture::Wrap wrap : {Texture::Wrap::Clamp, Texture::Wrap::Repeat}) {
             const GLuint sampler = m_Samplers[int(filter)][int(wrap)];
@@ -61,7 +57,7 @@ Device::Device() {
                                 filter == Filter::Fast ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
             for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
                 glSamplerParameteri(sampler, axis, wrap == Texture::Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-            if (filter == Filter::Smooth && HasCheapAnisotropy())
+            if (filter == Filter::Smooth && anisotropic)
                 glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
         }
     }

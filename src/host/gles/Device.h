@@ -15,6 +15,9 @@ public:
 
     Device();
 
+    /// There, multisampling and anisotropic filtering each cost several times the rest of a frame.
+    bool IsSoftware() const { return m_IsSoftware; }
+
     /// Frees the copies of what no longer exists, and starts the count anew.
     void BeginFrame();
     FrameFigures Figures() const { return m_Figures; }
@@ -38,6 +41,7 @@ private:
         gl::Buffer indices;
     };
 
+    bool m_IsSoftware;
     std::unordered_map<const Texture*, StoredTexture> m_Textures;
     std::unordered_map<const Mesh*, StoredMesh> m_Meshes;
     gl::Sampler m_Samplers[2][2]; // by filter, then by wrapping

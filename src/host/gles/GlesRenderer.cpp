@@ -113,7 +113,7 @@ void GlesRenderer::DrawReflection(const RenderScene& scene) {
 
 void GlesRenderer::BindPicture(Quality quality) {
     glViewport(0, 0, m_Size.x, m_Size.y);
-    if (quality == Quality::Low) {
+    if (quality < (m_Device.IsSoftware() ? Quality::High : Quality::Medium)) {
         m_Smooth.reset();
         return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

@@ -4,8 +4,8 @@ namespace tb {
 
 enum class Quality {
     Low,    // light worked out at the corners of triangles: made for software renderers
-    Medium, // light for every pixel, reflections, smoothed edges
-    High,   // also the sun's shadows
+    Medium, // light for every pixel, reflections, and smoothed edges on a graphics card
+    High,   // also the sun's shadows, and smoothed edges anywhere
 };
 
 inline constexpr int kQualityLevels = 3;

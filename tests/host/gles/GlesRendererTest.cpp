@@ -1,0 +1,136 @@
+#include "platform/drawing/Camera.h"
+#include "platform/drawing/CanvasRenderer.h"
+#include "platform/drawing/DrawingSystem.h"
+#include "platform/drawing/MeshKit.h"
+#include "platform/drawing/MeshRenderer.h"
+#include "platform/drawing/Outline.h"
+#include "platform/drawing/Painter.h"
+#include "platform/drawing/Quality.h"
+#include "platform/drawing/Sky.h"
+#include "support/EngineTest.h"
+
+namespace tb {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// The camera stands at the origin and looks along +z, into blackness.
+class GlesRendererTest : public EngineTest {
+protected:
+    GlesRendererTest() {
+        m_Options.output = GameOptions::Output::Offscreen;
+        m_Options.size = {640, 480};
+        Boot();
+        Build([] { Object::Create("Eye").Add<ViewCamera>(); });
+    }
+
+    MeshRenderer& AddCube(Vec3 at, Color tint, MaterialPtr material = {}) {
+        return Object::Create("Cube", at).Add<MeshRenderer>(m_Cube, std::move(material), tint);
+    }
+
+    FrameFigures Draw() {
+        Tool().Draw();
+        m_Shot = DrawingSystem::Instance().ReadBack();
+        return DrawingSystem::Instance().Figures();
+    }
+
+    Rgba Seen(Vec3 point, glm::ivec2 offset = {}) const {
+        const glm::ivec2 pixel = glm::ivec2(Camera::Main().WorldToScreen(point).value()) + offset;
+        return m_Shot.pixels[pixel.y * m_Shot.width + pixel.x];
+    }
+
+    MeshPtr m_Cube = MeshKit().Box({}, Vec3(1), kWhite).Build();
+    Screenshot m_Shot;
+};
+
+TEST_F(GlesRendererTest, StillObjectsTakeOneCallForEachKindAndNoneOutOfView) {
+    for (int kind = 0; kind < 50; ++kind) {
+        m_Cube = MeshKit().Box({}, Vec3(0.2f), kWhite).Build();
+        for (int copy = 0; copy < 100; ++copy)
+            AddCube({float(copy - 50) * 0.2f, float(kind - 25) * 0.2f, 20}, kRed.Mix(kBlue, float(copy) / 100));
+    }
+    const FrameFigures all = Draw();
+    EXPECT_EQ(all.drawCalls, 50);
+    EXPECT_EQ(all.triangles, 5000 * 12);
+
+    Scenes::Find("Eye")->SetRotation(Yaw(180));
+    EXPECT_EQ(Draw().drawCalls, 0);
+}
+
+TEST_F(GlesRendererTest, ThePictureFollowsMovesTintsAndRemovals) {
+    const Vec3 left(-2, 1, 6), right(2, 1, 6), below(0, -2, 6);
+    MeshRenderer& first = AddCube(left, kRed);
+    MeshRenderer& second = AddCube(right, kGreen);
+    Draw();
+    EXPECT_GT(Seen(left).r, 200);
+    EXPECT_GT(Seen(right).g, 200);
+
+    first.Owner().DestroyNow();
+    second.Owner().SetPosition(below);
+    second.SetTint(kBlue);
+    Draw();
+    EXPECT_EQ(Seen(left), Rgba(kBlack));
+    EXPECT_EQ(Seen(right), Rgba(kBlack));
+    EXPECT_GT(Seen(below).b, 200);
+}
+
+TEST_F(GlesRendererTest, OutlinesAndHologramsShowAtEveryQuality) {
+    MeshRenderer& cube = AddCube({0, 0, 4}, kBlue);
+    AddCube({0, 0, 2}, kWhite, Material::Hologram(kRed.WithAlpha(0))).Owner().SetLocalScale(0.1f);
+    Outline& outline = cube.Owner().Add<Outline>();
+    outline.m_Color = kGreen;
+    outline.AddTarget(cube);
+
+    const Vec3 edge(0.5f, 0, 3.5f);
+    for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        SetQuality(quality);
+        Draw();
+        EXPECT_GT(Seen(edge, {1, 0}).g, 200);
+        EXPECT_EQ(Seen(edge, {-3, 0}).g, 0);
+        EXPECT_GT(std::min(Seen(kForward).r, Seen(kForward).b), 60) << "both the hologram and the cube behind it";
+    }
+    outline.Remove();
+    Draw();
+    EXPECT_EQ(Seen(edge, {1, 0}).g, 0);
+}
+
+TEST_F(GlesRendererTest, LampsLightOnlyTheirOwnSideOfTheWalls) {
+    Sky& sky = Object::Create("Sky").Add<Sky>();
+    sky.m_Indoors = {{0, -5, 0}, {10, 5, 10}};
+    sky.SetTimeOfDay(0);
+    const Vec3 outside(-1, 0, 5), inside(1, 0, 5);
+    AddCube(outside, kWhite);
+    AddCube(inside, kWhite);
+    Draw();
+    const Rgba darkOutside = Seen(outside), darkInside = Seen(inside);
+
+    Object::Create("Lamp", {0.5f, 2, 4}).Add<Lamp>();
+    Draw();
+    EXPECT_EQ(Seen(outside), darkOutside);
+    EXPECT_GT(Seen(inside).r, darkInside.r + 100);
+}
+
+TEST_F(GlesRendererTest, MountedCanvasesShareCallsAndShowTheirChanges) {
+    const TexturePtr paper = Texture::Generate(8, 8, [](Painter& painter) { painter.Fill(kWhite); });
+    const TexturePtr ink = Texture::Generate(8, 8, [](Painter& painter) { painter.Fill(kRed); });
+    const Rect whole{{0, 0}, {1, 1}};
+    Ref<CanvasRenderer> tag;
+    for (int i = 0; i < 700; ++i) {
+        tag = Object::Create("Tag", {float(699 - i), 0, 5}).Add<CanvasRenderer>();
+        tag->Edit().AddRect(paper, {Vec2(-0.4f), Vec2(0.4f)}, whole, kWhite);
+        tag->Edit().AddRect(ink, {Vec2(-0.2f), Vec2(0.2f)}, whole, kWhite);
+    }
+    EXPECT_EQ(Draw().drawCalls, 2);
+    EXPECT_EQ(Seen({0, 0, 5}), Rgba(kRed));
+
+    tag->Owner().SetPosition({0, 1, 5});
+    ink->Write({0, 0, 8, 8}, std::vector<Rgba>(64, kBlue));
+    Draw();
+    EXPECT_EQ(Seen({0, 0, 5}), Rgba(kBlack));
+    EXPECT_EQ(Seen({0, 1, 5}), Rgba(kBlue));
+}
+
+} // namespace
+} // namespace tb
