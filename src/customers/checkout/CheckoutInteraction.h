@@ -55,11 +55,13 @@ private:
     void HoldPlayerStill();
     void FollowState();
     void ShowPanels();
+    void ShowButtons();
     Routine FollowPointer();
     void CastPointerRay();
     template <class T> Ref<T> UnderPointer(LayerMask layers) const;
-    Ref<MoneyPack> MoneyUnderPointer() const;
     void PutDown();
+    void EndMoving();
+    bool CanPack() const;
 
     Ref<Checkout> m_Checkout;
     Checkout::State m_State = Checkout::State::IDLE;

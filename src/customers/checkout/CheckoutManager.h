@@ -44,7 +44,6 @@ private:
 
     void SetupCheckouts();
     void DropUnusableRecords();
-    void SpawnCheckout(const std::shared_ptr<CheckoutData>& record);
 
     std::vector<Ref<Checkout>> m_Checkouts;
     Records m_CheckoutDatas = std::make_shared<Records::element_type>();

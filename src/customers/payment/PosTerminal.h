@@ -33,6 +33,7 @@ private:
 
     bool Accepts(const std::string& character) const;
     void Show(std::string text);
+    void Type(char typed);
     Routine CheckKeyInput();
     Routine EnableButtons(bool enable);
 

@@ -4,14 +4,14 @@
 
 namespace tb {
 
-class LocalizeStringEvent;
+class LocalizedText;
 class Text;
 
 /// A remark in a bubble over someone's head. It keeps turning towards the player.
 class CustomerSpeech final : public Component {
 public:
     Ref<Text> m_SpeechText;
-    Ref<LocalizeStringEvent> m_LocalizeStringEvent;
+    Ref<LocalizedText> m_LocalizeStringEvent;
     float m_OrthoCamSmoothness = 1; // the share of the remaining turn made in each frame
 
     void Setup(const std::string& tableCollection, const std::string& key, const std::vector<std::string>& args);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace tb {
+
+std::vector<Template> CustomerTemplates();
+// Each id has a look of its own.
+Template CashierTemplate(int id);
+Template RestockerTemplate(int id);
+
+} // namespace tb
