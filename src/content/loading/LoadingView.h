@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/startup/StartLoading.h"
+
+namespace tb {
+
+StartLoading& BuildLoadingView();
+
+} // namespace tb
