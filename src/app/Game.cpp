@@ -1,19 +1,23 @@
 #include "app/Game.h"
 
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
+#include "foundation/startup/ApplicationStart.h"
 #include "host/bullet/BulletPhysics.h"
+#include "host/files/DiskFiles.h"
+#include "host/gles/GlesRenderer.h"
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
-#include "host/gles/GlesRenderer.h"
 #include "host/sdl/SdlWindow.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/drawing/DrawingSystem.h"
 #include "platform/input/ColliderButtonSystem.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/drawing/DrawingSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/storage/StorageSystem.h"
 
 #include <random>
 #include <thread>
@@ -56,6 +60,7 @@ std::filesystem::path Game::DefaultAssets() { return TILLBROOK_ASSETS; }
 // Systems take their turns in this order.
 void Game::AddSystems(const GameOptions& options) {
     // Storage
+    m_Engine.Add<StorageSystem>(options.files ? options.files : std::make_shared<DiskFiles>());
 
     // Input
     InputSystem& input = m_Engine.Add<InputSystem>();
@@ -75,7 +80,16 @@ void Game::AddSystems(const GameOptions& options) {
         m_Engine.Add<DrawingSystem>(MakeGlesRenderer());
 }
 
-void Game::StartUp() { Scenes::Register(MainScene()); }
+void Game::StartUp() {
+    Scenes::Register(LoadingScene());
+    Scenes::Register(MainScene());
+    ApplicationStart::OnStartBeforeSceneLoad();
+}
+
+void Game::AnnounceQuit() {
+    m_Engine.AnnounceQuit();
+    StorageSystem::Instance().Preferences().Save();
+}
 
 void Game::Run() {
     using Clock = std::chrono::steady_clock;

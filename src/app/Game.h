@@ -9,6 +9,7 @@
 
 namespace tb {
 
+class IFileSystem;
 class SdlWindow;
 
 struct GameOptions {
@@ -16,8 +17,9 @@ struct GameOptions {
     enum class Output { None, Offscreen, Window };
 
     std::filesystem::path data;
-    std::filesystem::path assets;   // empty: the project's own
-    std::filesystem::path services; // empty: the default settings
+    std::filesystem::path assets;       // empty: the project's own
+    std::filesystem::path services;     // empty: the default settings
+    std::shared_ptr<IFileSystem> files; // empty: the disk
     std::optional<std::uint64_t> seed;
     Vec2 size{1280, 720};
     Output output = Output::None;
@@ -39,7 +41,7 @@ public:
 
     void Simulate(float seconds) { m_Engine.Simulate(seconds); }
     void Draw() { m_Engine.Draw(); }
-    void AnnounceQuit() { m_Engine.AnnounceQuit(); }
+    void AnnounceQuit();
 
 private:
     void AddSystems(const GameOptions& options);

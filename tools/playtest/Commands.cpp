@@ -98,6 +98,7 @@ constexpr Command kCommands[] = {
     {"aim", AimCommand},
     {"find", FindCommand},
     {"shot", ShotCommand},
+    {"state", StateCommand},
     {"stats", StatsCommand},
     {"quit", QuitCommand},
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr int kSides = 9; // odd, so that the middle of a label lies on a flat face
 constexpr float kBothEnds[] = {0, 180};
 
-Placement FacingUp(float height) { return {kUp * height, Euler(-90, 0, 0)}; }
+PartPose FacingUp(float height) { return {kUp * height, Euler(-90, 0, 0)}; }
 
 /// The upright faces of a box.
 void AddWalls(MeshKit& kit, Vec3 size, const Finish& front, const Finish& side) {
@@ -71,7 +71,8 @@ void AddRidged(MeshKit& kit, const Package& package, float wallShare, Color roof
 
 /// A pillow, sealed along its top.
 void AddBag(MeshKit& kit, const Package& package) {
-    constexpr Vec2 kProfile[] = {{0.62f, 0}, {1, 0.16f}, {0.95f, 0.62f}, {0, 0.95f}, {0, 1}}; // share of depth, of height
+    constexpr Vec2 kProfile[] = {
+        {0.62f, 0}, {1, 0.16f}, {0.95f, 0.62f}, {0, 0.95f}, {0, 1}}; // share of depth, of height
     const Vec3 size = package.size;
     const Sprite print = PackagePrint::Front(package, {size.x, size.y});
     const float x = size.x / 2;

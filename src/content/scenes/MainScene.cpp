@@ -1,10 +1,13 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/catalogue/Catalogue.h"
 #include "content/fixtures/Fixtures.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
+#include "content/save/Save.h"
 #include "content/store/Store.h"
 #include "content/street/Street.h"
+#include "foundation/save/SaveManager.h"
 #include "world/inventory/InventoryManager.h"
 
 namespace tb {
@@ -12,6 +15,8 @@ namespace {
 
 void Build() {
     // State and rules
+    BuildSave();
+    BuildCatalogue();
 
     // The place
     BuildStreet();
@@ -36,7 +41,7 @@ void Build() {
 // Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
 StartOrder Order() {
     StartOrder order;
-    order.Then<>();                 // the save
+    order.Then<SaveManager>();      // the save
     order.Then<>();                 // clock, licences, statistics
     order.Then<>();                 // prices
     order.Then<>();                 // store status
@@ -52,6 +57,6 @@ StartOrder Order() {
 
 } // namespace
 
-SceneDefinition MainScene() { return {"Main Scene", Build, Order()}; }
+SceneDefinition MainScene() { return {"Main Scene", Build, Order(), {Catalogue::Current}}; }
 
 } // namespace tb
