@@ -166,7 +166,7 @@ void DayCycleManager::SetupDay() {
 
 void DayCycleManager::SetEnableFinishingDay(bool enable) {
     const Ref<PlayerInteraction> player = PlayerInteraction::Instance();
-    m_NextDayInteraction->SetEnabled(enable && m_EndOfDay() && player && !player->InInteraction());
+    m_NextDayInteraction->SetEnabled(enable && m_EndOfDay() && !m_DayFinished && player && !player->InInteraction());
 }
 
 void DayCycleManager::FinishTheDay() {
@@ -193,7 +193,6 @@ void DayCycleManager::StartNextDay() {
     SetCurrentDay(Saved().CurrentDay + 1);
     SetCurrentTime(0);
     ResetClock();
-    SetEnableFinishingDay(false);
     OnFullHour.Raise();
     OnTimeChanged.Raise();
 

@@ -18,7 +18,6 @@ public:
     Ref<Text> m_BillInfoText;
     Template m_BillInfoTemplate; // of every further line
     Ref<Object> m_BillsContent;
-    Ref<Object> m_Window;
     float m_FadeInDuration = 0; // seconds of game time
     float m_FadeOutDuration = 0;
     float m_LifetimeDuration = 0;

@@ -2,6 +2,7 @@
 
 #include "management/store/StoreStatus.h"
 #include "presentation/onboarding/OnboardingManager.h"
+#include "world/interaction/PlayerInteraction.h"
 
 namespace tb {
 
@@ -14,6 +15,12 @@ bool StoreStatusSign::InstantInteractStore() {
     store->SetIsOpen(!store->IsOpen());
     OnboardingManager::AdvanceFrom(OnboardingManager::kOpenStore);
     return false;
+}
+
+void StoreStatusSign::OnPressed() {
+    const Ref<PlayerInteraction> player = PlayerInteraction::Instance();
+    if (!player->Pause() && !player->InInteraction())
+        InstantInteractStore();
 }
 
 } // namespace tb

@@ -15,6 +15,8 @@ public:
     /// Opens or closes the store.
     bool InstantInteractStore();
     void OnclickOpenCloseStore() { InstantInteractStore(); }
+    /// A click or tap on the sign itself. It does not count while the game is paused or the player's hands are full.
+    void OnPressed();
 };
 
 } // namespace tb

@@ -23,9 +23,7 @@ public:
 
 private:
     void PlayEffect();
-    void FadeOut();
     void Finish();
-    void SetAlpha(float alpha);
 };
 
 } // namespace tb
