@@ -62,7 +62,7 @@ void AddPiece(MeshKit& kit, const PartPose& at, std::size_t index) {
 MeshPtr PileMesh(std::size_t index) {
     MeshKit kit;
     if (Currency::Denominations()[index].IsCoin()) {
-        for (const Vec3 at : {Vec3(-0.026f, 0.003f, 0.016f), Vec3(0.026f, 0.003f, 0.014f), Vec3(0, 0.009f, 0.012f)})
+        for (const Vec3& at : {Vec3(-0.026f, 0.003f, 0.016f), Vec3(0.026f, 0.003f, 0.014f), Vec3(0, 0.009f, 0.012f)})
             AddPiece(kit, at, index);
     } else {
         for (int note = 0; note < 3; ++note)

@@ -19,7 +19,7 @@ void BuildCustomers() {
     CustomerGenerator& generator = root.Add<CustomerGenerator>();
     generator.m_CustomerPrefabs = CustomerTemplates();
     // Far enough along the pavement not to be seen from inside.
-    for (const Vec3 point : {Vec3(-22, 0, -1.6f), Vec3(-20, 0, -2.6f), Vec3(20, 0, -1.6f), Vec3(22, 0, -2.6f)})
+    for (const Vec3& point : {Vec3(-22, 0, -1.6f), Vec3(-20, 0, -2.6f), Vec3(20, 0, -1.6f), Vec3(22, 0, -2.6f)})
         generator.SpawningTransforms.emplace_back(root.AddChild("Street Point", point, Yaw(point.x < 0 ? 90 : -90)));
 
     root.Add<CustomerStrategiesManager>().m_CustomerStrategies = CustomerTuning::Strategies();
