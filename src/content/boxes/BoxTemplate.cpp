@@ -1,3 +1,5 @@
+#include "content/boxes/BoxTemplate.h"
+
 #include "content/boxes/Cardboard.h"
 #include "content/catalogue/CatalogueTemplates.h"
 #include "platform/assets/Assets.h"
@@ -8,6 +10,9 @@
 #include "world/boxes/BoxPlacingMode.h"
 #include "world/boxes/BoxRescue.h"
 #include "world/carrying/Throwable.h"
+#include "world/catalogue/FurnitureSO.h"
+#include "world/furniture/FurnitureBox.h"
+#include "world/furniture/FurnitureBoxPlacingMode.h"
 #include "world/hints/Highlightable.h"
 
 namespace tb {
@@ -31,11 +36,15 @@ BoxFlaps& AddFlaps(Object& root, Vec3 size, Highlightable::Renderers& renderers)
     return flaps;
 }
 
-BoxLabel& AddLabel(Object& root) {
+MeshRenderer& AddStickers(Object& root) {
     static const MaterialPtr printed = Material::Make({.surface = Material::Surface::Decal});
-    Object& icon = root.AddChild("Icon");
-    BoxLabel& label = icon.Add<BoxLabel>();
-    label.m_Renderer = icon.Add<MeshRenderer>(nullptr, printed);
+    return root.AddChild("Icon").Add<MeshRenderer>(nullptr, printed);
+}
+
+BoxLabel& AddLabel(Object& root) {
+    MeshRenderer& stickers = AddStickers(root);
+    BoxLabel& label = stickers.Owner().Add<BoxLabel>();
+    label.m_Renderer = stickers;
     label.m_MeshOf = Cardboard::Stickers;
     return label;
 }
@@ -70,7 +79,30 @@ void BuildBox(Object& root, int id, BoxSize size) {
     placing.m_ExcludeTag = {"Player"};
 }
 
+void BuildFurnitureBox(Object& root, BoxSize size) {
+    const Vec3 outside = BoxDimensions(size);
+    AddPhysics(root, outside);
+    FurnitureBoxPlacingMode& placing = root.Add<FurnitureBoxPlacingMode>();
+    FurnitureBox& box = root.Add<FurnitureBox>();
+    placing.m_Renderers = {root.Add<MeshRenderer>(Cardboard::Body(size))};
+    box.m_Size = size;
+    box.m_Animation = AddFlaps(root, outside, placing.m_Renderers);
+    box.m_ShelfIconImage = AddStickers(root);
+    box.m_IconMesh = Cardboard::FurnitureStickers;
+    box.m_PositionOffset = {0, -outside.y, outside.z / 2 - 0.15f};
+    box.m_FurnitureSpawnPosition = root.AddChild("Spawn");
+    root.Add<Highlightable>().m_RenderersToHighlight = placing.m_Renderers;
+
+    placing.m_Box = box;
+    placing.m_IconCanvas = box.m_ShelfIconImage->Owner();
+    placing.m_ExcludeTag = {"Player"};
+}
+
 } // namespace
+
+Template FurnitureBoxTemplate(BoxSize size) {
+    return {"Furniture Box", [size](Object& root) { BuildFurnitureBox(root, size); }};
+}
 
 Template BoxTemplate(int id, BoxSize size) {
     return {"Box", [id, size](Object& root) { BuildBox(root, id, size); }};

@@ -4,6 +4,7 @@
 #include "platform/core/RunLocal.h"
 #include "platform/drawing/MeshKit.h"
 #include "platform/drawing/Painter.h"
+#include "world/catalogue/FurnitureSO.h"
 #include "world/catalogue/ProductSO.h"
 
 #include <array>
@@ -69,6 +70,17 @@ const Sprite& BlankSticker() {
     return sticker;
 }
 
+MeshPtr MakeStickers(Vec3 size, const Sprite& icon) {
+    MeshKit kit;
+    ForEachSide(kit, size, [&](float width, bool broad) {
+        const float free = size.y - (broad ? 0 : 0.045f); // below the end of the tape
+        const float edge = std::min(free * 0.74f, width * 0.45f);
+        kit.Quad({0, free / 2, kInk}, Vec2(edge), BlankSticker());
+        kit.Quad({0, free / 2, 2 * kInk}, Vec2(edge * 0.9f), icon);
+    });
+    return kit.Build();
+}
+
 } // namespace
 
 MeshPtr Body(BoxSize size) {
@@ -85,18 +97,11 @@ MeshPtr Flap(bool taped) {
 MeshPtr Stickers(const ProductSO& product) {
     struct Made : std::map<int, MeshPtr> {};
     MeshPtr& mesh = RunLocal<Made>()[product.ID];
-    if (mesh)
-        return mesh;
+    return mesh ? mesh : mesh = MakeStickers(BoxDimensions(product.GridLayoutInBox.boxSize), product.ProductIcon);
+}
 
-    const Vec3 size = BoxDimensions(product.GridLayoutInBox.boxSize);
-    MeshKit kit;
-    ForEachSide(kit, size, [&](float width, bool broad) {
-        const float free = size.y - (broad ? 0 : 0.045f); // below the end of the tape
-        const float edge = std::min(free * 0.74f, width * 0.45f);
-        kit.Quad({0, free / 2, kInk}, Vec2(edge), BlankSticker());
-        kit.Quad({0, free / 2, 2 * kInk}, Vec2(edge * 0.9f), product.ProductIcon);
-    });
-    return mesh = kit.Build();
+MeshPtr FurnitureStickers(const FurnitureSO& furniture) {
+    return MakeStickers(BoxDimensions(furniture.BoxSize), furniture.FurnitureIcon);
 }
 
 } // namespace tb::Cardboard

@@ -5,6 +5,7 @@
 
 namespace tb {
 
+struct FurnitureSO;
 struct ProductSO;
 
 /// The meshes of product boxes. Each is made once, so that all boxes of a size draw together.
@@ -19,6 +20,7 @@ MeshPtr Body(BoxSize size);
 MeshPtr Flap(bool taped);
 /// A sticker with the product's icon for every side of its box.
 MeshPtr Stickers(const ProductSO& product);
+MeshPtr FurnitureStickers(const FurnitureSO& furniture);
 
 } // namespace Cardboard
 } // namespace tb

@@ -2,13 +2,17 @@
 
 #include "content/catalogue/Catalogue.h"
 #include "content/fixtures/Fixtures.h"
+#include "content/furniture/Furnishing.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
 #include "content/save/Save.h"
 #include "content/store/Store.h"
 #include "content/street/Street.h"
 #include "foundation/save/SaveManager.h"
+#include "world/displays/DisplayManager.h"
 #include "world/inventory/InventoryManager.h"
+#include "world/pricing/PriceManager.h"
+#include "world/racks/RackManager.h"
 
 namespace tb {
 namespace {
@@ -32,6 +36,8 @@ void Build() {
     BuildBackDoor();
 
     // Furniture and prices
+    BuildFurniture();
+    BuildPricing();
 
     // People
 
@@ -43,11 +49,11 @@ StartOrder Order() {
     StartOrder order;
     order.Then<SaveManager>();      // the save
     order.Then<>();                 // clock, licences, statistics
-    order.Then<>();                 // prices
+    order.Then<PriceManager>();     // prices
     order.Then<>();                 // store status
-    order.Then<>();                 // displays
+    order.Then<DisplayManager>();   // displays
     order.Then<InventoryManager>(); // inventory
-    order.Then<>();                 // racks
+    order.Then<RackManager>();      // racks
     order.Then<>();                 // counters, staff
     order.Then<>();                 // bank, expenses, automatic payments
     order.Then<>();                 // the report
