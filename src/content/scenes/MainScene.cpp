@@ -1,14 +1,31 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/business/Business.h"
+#include "content/business/LocalizedNames.h"
+#include "content/business/StoreSign.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/fixtures/Fixtures.h"
 #include "content/furniture/Furnishing.h"
+#include "content/hud/Hud.h"
+#include "content/hud/Notices.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
 #include "content/save/Save.h"
+#include "content/sounds/Sounds.h"
 #include "content/store/Store.h"
 #include "content/street/Street.h"
+#include "content/tutorial/Tutorial.h"
 #include "foundation/save/SaveManager.h"
+#include "management/bank/BankManager.h"
+#include "management/day/DayCycleManager.h"
+#include "management/expenses/AutoPaymentManager.h"
+#include "management/expenses/ExpensesManager.h"
+#include "management/licenses/ProductLicenseManager.h"
+#include "management/statistics/DailyStatisticsManager.h"
+#include "management/store/StoreLevelManager.h"
+#include "management/store/StoreStatus.h"
+#include "presentation/localization/LocalizationManager.h"
+#include "presentation/onboarding/OnboardingManager.h"
 #include "world/displays/DisplayManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/pricing/PriceManager.h"
@@ -21,10 +38,14 @@ void Build() {
     // State and rules
     BuildSave();
     BuildCatalogue();
+    BuildLocalizedNames();
+    BuildSounds();
 
     // The place
     BuildStreet();
     BuildStore();
+    BuildBusiness(); // its clock drives the street's sky
+    BuildStoreSign();
 
     // The player and what they handle
     BuildPlayer();
@@ -42,22 +63,26 @@ void Build() {
     // People
 
     // Screens
+    BuildHud();
+    BuildNotices();
+    BuildTutorial();
 }
 
 // Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
 StartOrder Order() {
     StartOrder order;
-    order.Then<SaveManager>();      // the save
-    order.Then<>();                 // clock, licences, statistics
-    order.Then<PriceManager>();     // prices
-    order.Then<>();                 // store status
+    order.Then<SaveManager>(); // the save
+    order.Then<StoreLevelManager, LocalizationManager>();
+    order.Then<DayCycleManager, ProductLicenseManager, DailyStatisticsManager>();
+    order.Then<PriceManager>(); // prices
+    order.Then<StoreStatus>();
     order.Then<DisplayManager>();   // displays
     order.Then<InventoryManager>(); // inventory
     order.Then<RackManager>();      // racks
     order.Then<>();                 // counters, staff
-    order.Then<>();                 // bank, expenses, automatic payments
-    order.Then<>();                 // the report
-    order.Last<>();                 // the tutorial
+    order.Then<BankManager, ExpensesManager, AutoPaymentManager>();
+    order.Then<>(); // the report
+    order.Last<OnboardingManager>();
     return order;
 }
 

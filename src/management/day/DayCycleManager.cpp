@@ -21,6 +21,12 @@ SaveManager::ProgressionContainer& Saved() { return *SaveManager::Instance()->Pr
 
 int FoldHour(int hour) { return hour > 11 ? hour - 12 : hour; }
 
+/// The pause menu, a modal screen or the report is up.
+bool IsPaused() {
+    const Ref<PlayerInteraction> player = PlayerInteraction::Instance();
+    return player && player->Pause();
+}
+
 } // namespace
 
 float DayCycleManager::CurrentTime() const { return Saved().CurrentTime; }
@@ -53,6 +59,8 @@ void DayCycleManager::Start() {
 }
 
 void DayCycleManager::Update() {
+    if (IsPaused())
+        return;
     if (Input::WasPressed(Key::T))
         SetCurrentTime(CurrentTime() + kSkippedTime);
     if (Input::WasPressed(Key::Y))
@@ -88,6 +96,8 @@ Routine DayCycleManager::DayCycle(bool newDay) {
         co_await NextFrame();
     }
 
+    // Closing that screen would set time going again under the report.
+    co_await Until([] { return !IsPaused(); });
     ShowClosingTime();
     SetEnableFinishingDay(true);
     FinishTheDay();

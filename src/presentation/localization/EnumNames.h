@@ -2,11 +2,12 @@
 
 #include <array>
 
-// The enumerators that have a text, by value. Each name is also the key of that text in its string table.
+// The names of enumerators, by value. Where a value has a localized text, its name is the key.
 namespace tb {
 
 inline constexpr std::array kDisplayTypeNames{"FREEZER", "FRIDGE", "CRATE", "SHELF"};
 inline constexpr std::array kPaymentTypeNames{"RENT", "BILL", "LOAN", "STAFF"};
+inline constexpr std::array kCategoryNames{"EDIBLE", "DRINK", "CLEANING", "BOOK"};
 
 inline constexpr std::array kCustomerSpeechNames{
     "THIS_IS_THEFT",      "EXPENSIVE",           "EXPENSIVE_FOR_ME",

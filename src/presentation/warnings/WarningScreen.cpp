@@ -1,6 +1,5 @@
 #include "presentation/warnings/WarningScreen.h"
 
-#include "management/day/DayCycleManager.h"
 #include "platform/core/Time.h"
 #include "world/interaction/PlayerInteraction.h"
 #include "world/player/FirstPersonController.h"
@@ -14,8 +13,7 @@ void WarningScreen::SetShow(bool show) {
     player->SetMovementInteraction(!show);
     player->cameraRotation = !show;
     Owner().SetActive(show);
-    // A day that finished behind this screen stays paused for its report.
-    Time::SetScale(show || DayCycleManager::Instance()->IsDayFinished() ? 0 : 1);
+    Time::SetScale(show ? 0 : 1);
 }
 
 } // namespace tb
