@@ -100,6 +100,7 @@ constexpr Command kCommands[] = {
     {"shot", ShotCommand},
     {"state", StateCommand},
     {"stats", StatsCommand},
+    {"monkey", MonkeyCommand},
     {"quit", QuitCommand},
 };
 // clang-format on

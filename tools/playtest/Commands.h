@@ -13,6 +13,7 @@ Json AimCommand(Playtest& game, std::string_view path);
 Json FindCommand(Playtest& game, std::string_view className);
 Json ShotCommand(Playtest& game, std::string_view file);
 Json StateCommand(Playtest& game, std::string_view);
+Json MonkeyCommand(Playtest& game, std::string_view frames);
 Json StatsCommand(Playtest& game, std::string_view);
 
 } // namespace tb

@@ -87,7 +87,7 @@ Json Playtest::TakeLog() {
 void Playtest::ThrowIfFaulted() {
     const std::scoped_lock lock(m_LogMutex);
     if (!m_Fault.empty())
-        throw PlaytestError("The frame loop caught: " + std::exchange(m_Fault, {}));
+        throw CaughtFault("The frame loop caught: " + std::exchange(m_Fault, {}));
 }
 
 void Playtest::Step(int frames) {

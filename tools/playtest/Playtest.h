@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The frame loop caught an error: a bug in the game, which no command may shrug off.
+class CaughtFault final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Runs the real game, 1/60 s a frame, and plays it only through input events.
 class Playtest {
 public:
@@ -31,7 +37,7 @@ public:
     Json Run(std::string_view line);
 
     // The means of the commands. Each throws a `PlaytestError` when it cannot do its work.
-    /// Also throws once the frame loop has caught an error.
+    /// Throws a `CaughtFault` once the frame loop has caught an error.
     void Step(int frames = 1);
     void Wait(float seconds) { Step(RoundToInt(seconds / kFrameSeconds)); }
     /// False when the time ran out first.

@@ -1,5 +1,6 @@
 #include "content/Palette.h"
 #include "content/catalogue/CatalogueTemplates.h"
+#include "content/catalogue/Packing.h"
 #include "content/checkout/CheckoutTemplate.h"
 #include "content/furniture/Furnishing.h"
 #include "content/furniture/Models.h"
@@ -58,12 +59,12 @@ void BuildDisplay(Object& root, int id, DisplayType type, const FurnitureModel& 
     Display& display = AddPiece<Display>(root, id, model, {"Floor"});
     display.m_Type = type;
     for (const Vec3& floor : model.slots) {
-        Object& object = AddSlot(display, model, floor, kDisplaySlotSize, Layer::DisplaySlot);
+        Object& object = AddSlot(display, model, floor, kDisplaySlotRoom, Layer::DisplaySlot);
         const Vec3 rail(0, model.tagHeight, model.size.z / 2 + 0.003f - floor.z);
         DisplaySlot& slot = object.Add<DisplaySlot>();
         slot.m_InteractionPosition = object.Find("Stand");
         slot.m_InteractionPositionMargin = {0.15f, 0.05f};
-        slot.m_HighlighSlotVisuals = AddMat(object, kDisplaySlotSize, Palette::kMint).Owner();
+        slot.m_HighlighSlotVisuals = AddMat(object, kDisplaySlotRoom, Palette::kMint).Owner();
         slot.m_HighlighSlotVisuals->SetActive(false);
         slot.m_Highlightable = object.Get<Highlightable>();
         slot.m_Label = AddLabel(object, rail + kRight * 0.14f);
@@ -76,10 +77,10 @@ void BuildRack(Object& root) {
     Rack& rack = AddPiece<Rack>(root, kRackId, model, {"Storage Floor", "Floor"});
     rack.m_Highlightable = root.Get<Highlightable>();
     for (const Vec3& floor : model.slots) {
-        Object& object = AddSlot(rack, model, floor, kRackSlotSize, Layer::RackSlot);
+        Object& object = AddSlot(rack, model, floor, kRackSlotRoom, Layer::RackSlot);
         RackSlot& slot = object.Add<RackSlot>();
         slot.m_InteractionPosition = object.Find("Stand");
-        rack.m_PlacingMode->m_Renderers.push_back(AddMat(object, kRackSlotSize, Palette::kWood.Lighter(0.4f)));
+        rack.m_PlacingMode->m_Renderers.push_back(AddMat(object, kRackSlotRoom, Palette::kWood.Lighter(0.4f)));
         slot.m_Highlightable = object.Get<Highlightable>();
         slot.m_Label = AddLabel(object, {0, model.tagHeight, model.size.z / 2 + 0.004f - floor.z}, 1.25f);
     }

@@ -12,10 +12,6 @@ struct FurnitureModel {
     float tagHeight = 0;     // of a slot's tags, from its floor
 };
 
-// What one slot offers to its contents.
-inline constexpr Vec3 kDisplaySlotSize{0.56f, 0.34f, 0.40f};
-inline constexpr Vec3 kRackSlotSize{0.9f, 0.55f, 0.6f};
-
 const FurnitureModel& ShelfModel();
 const FurnitureModel& FridgeModel();
 const FurnitureModel& FreezerModel();
