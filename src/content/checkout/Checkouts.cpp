@@ -1,8 +1,8 @@
 #include "content/checkout/Checkouts.h"
 
-#include "content/checkout/CheckoutTemplate.h"
 #include "content/checkout/Currency.h"
 #include "content/checkout/PaymentPanels.h"
+#include "content/furniture/Furnishing.h"
 #include "content/store/StoreLayout.h"
 #include "customers/checkout/CheckoutInteraction.h"
 #include "customers/checkout/CheckoutManager.h"
@@ -38,10 +38,10 @@ void AddPlayersMode() {
 void BuildCheckouts() {
     Object& root = Object::Create("Checkouts");
     root.Add<CheckoutManager>();
-    // One behind the other, with their lines running towards the entrance. The first one starts open.
+    // These only say where the counters stand: one behind the other, with their lines towards the entrance.
     const Rect zone = StoreLayout::kCheckoutZone;
     for (const float depth : {1.35f, 4.2f})
-        CheckoutTemplate().Instantiate({zone.max.x - 2.2f, 0, zone.min.y + depth}, {}, root);
+        root.AddChild("Default", {zone.max.x - 2.2f, 0, zone.min.y + depth}).Add<Checkout>().m_ID = kCounterId;
 
     AddMoney(root);
     AddPlayersMode();

@@ -4,10 +4,12 @@
 #include "content/business/LocalizedNames.h"
 #include "content/business/StoreSign.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/checkout/Checkouts.h"
 #include "content/fixtures/Fixtures.h"
 #include "content/furniture/Furnishing.h"
 #include "content/hud/Hud.h"
 #include "content/hud/Notices.h"
+#include "content/people/People.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
 #include "content/save/Save.h"
@@ -15,6 +17,8 @@
 #include "content/store/Store.h"
 #include "content/street/Street.h"
 #include "content/tutorial/Tutorial.h"
+#include "customers/checkout/CheckoutManager.h"
+#include "customers/staff/EmployeeManager.h"
 #include "foundation/save/SaveManager.h"
 #include "management/bank/BankManager.h"
 #include "management/day/DayCycleManager.h"
@@ -61,6 +65,8 @@ void Build() {
     BuildPricing();
 
     // People
+    BuildCheckouts();
+    BuildPeople();
 
     // Screens
     BuildHud();
@@ -76,10 +82,10 @@ StartOrder Order() {
     order.Then<DayCycleManager, ProductLicenseManager, DailyStatisticsManager>();
     order.Then<PriceManager>(); // prices
     order.Then<StoreStatus>();
-    order.Then<DisplayManager>();   // displays
-    order.Then<InventoryManager>(); // inventory
-    order.Then<RackManager>();      // racks
-    order.Then<>();                 // counters, staff
+    order.Then<DisplayManager>();                   // displays
+    order.Then<InventoryManager>();                 // inventory
+    order.Then<RackManager>();                      // racks
+    order.Then<CheckoutManager, EmployeeManager>(); // counters, staff
     order.Then<BankManager, ExpensesManager, AutoPaymentManager>();
     order.Then<>(); // the report
     order.Last<OnboardingManager>();

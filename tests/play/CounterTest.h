@@ -1,0 +1,68 @@
+#pragma once
+
+#include "customers/checkout/Checkout.h"
+#include "customers/checkout/CheckoutManager.h"
+#include "customers/shopping/Customer.h"
+#include "customers/spawning/CustomerGenerator.h"
+#include "management/money/MoneyManager.h"
+#include "platform/core/Random.h"
+#include "playtest/CounterClerk.h"
+#include "support/PlayTest.h"
+
+namespace tb {
+
+/// A stocked store in which a test sends customers with carts of its choosing to the counters.
+template <class Base> class WithCounters : public Base {
+protected:
+    using CounterState = Checkout::State;
+
+    void LaunchStocked(const Json& changes = Json::object()) {
+        Json save = Base::Fixture("stocked_store.json");
+        save["Progression"]["IsStoreOpen"] = false;
+        save.merge_patch(changes);
+        this->WriteSave(save);
+        this->Launch();
+        m_Incomes.clear();
+        MoneyManager::Instance()->onMoneyTransition.Connect(&m_Listener, [this](float amount, auto type) {
+            if (type == MoneyManager::TransitionType::CHECKOUT_INCOME)
+                m_Incomes.push_back(amount);
+        });
+    }
+
+    static Ref<Checkout> Counter(int index = 0) { return CheckoutManager::Instance()->Checkouts().at(index); }
+    CounterClerk Clerk() { return {this->Tool(), Counter()}; }
+
+    /// Two units at 2.15 and one at 3.00: 7.30 in all.
+    static ItemQuantity SmallCart() {
+        ItemQuantity cart;
+        cart.Products = {{1, 2}, {2, 1}};
+        cart.ProductPrice = {{1, 2.15f}, {2, 3}};
+        return cart;
+    }
+
+    static Ref<Customer> SendCustomer(ItemQuantity cart = SmallCart()) {
+        const Ref<Customer> customer = CustomerGenerator::Instance()->Spawn(Counter()->Owner().ToWorld({-1.5f, 0, 1}));
+        customer->SetShoppingCart(std::move(cart));
+        customer->GoToCheckout();
+        return customer;
+    }
+
+    bool Within(float seconds, const std::function<bool()>& condition) {
+        return this->Tool().StepUntil(condition, seconds);
+    }
+
+    /// The player scans a new customer's cart, and is offered a card or else the next multiple of ten in cash.
+    void ScanUntilOffered(bool card) {
+        const Ref<Customer> customer = SendCustomer();
+        Clerk().StepUp();
+        ASSERT_TRUE(Within(20, [&] { return customer->InCheckout(); }));
+        Random::SetSource([card] { return card ? 0.2 : 0.55; });
+        Clerk().ScanAll();
+        Random::Seed(1);
+    }
+
+    std::vector<float> m_Incomes;
+    Referable m_Listener;
+};
+
+} // namespace tb

@@ -1,0 +1,96 @@
+#include "customers/shopping/CustomerSpeech.h"
+#include "customers/spawning/CustomerManager.h"
+#include "customers/spawning/CustomerStrategiesManager.h"
+#include "management/store/StoreStatus.h"
+#include "platform/scene/Scenes.h"
+#include "play/CounterTest.h"
+#include "world/displays/Display.h"
+#include "world/displays/DisplayManager.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/pricing/PriceManager.h"
+
+namespace tb {
+namespace {
+
+class Shopping : public WithCounters<PlayTest> {
+protected:
+    /// A shopper inside the door, whose list is one kind of the products on display.
+    static Ref<Customer> SendShopper() {
+        CustomerStrategiesManager::Instance()->m_CustomerStrategies = {{100, 0, 0, 1, 3, {}}};
+        const Ref<Customer> customer = CustomerGenerator::Instance()->Spawn({-1.5f, 0, 2});
+        customer->StartShopping();
+        return customer;
+    }
+
+    static int UnitsOnDisplay() {
+        int units = 0;
+        for (const auto& [id, count] : InventoryManager::Instance()->Products())
+            units += count;
+        return units;
+    }
+
+    Json Statistics() { return State()["Progression"]["DailyStatisticsData"]; }
+};
+
+TEST_F(Shopping, AListTakesItsSharesRoundedTowardsWhatIsOnDisplay) {
+    LaunchStocked();
+    CustomerStrategiesManager::Instance()->m_CustomerStrategies = {{50, 30, 20, 3, 4, {40, 50}}};
+    Random::SetSource([] { return 0.99; });
+    const ItemQuantity list = CustomerManager::Instance()->CreateShoppingList();
+    ASSERT_EQ(list.Products.size(), 2u);
+    for (const auto& [id, count] : list.Products) {
+        EXPECT_TRUE(InventoryManager::Instance()->IsProductDisplayed(id));
+        EXPECT_EQ(count, 4);
+    }
+}
+
+TEST_F(Shopping, WhatLeavesTheShelvesArrivesOnTheBelt) {
+    LaunchStocked();
+    const int before = UnitsOnDisplay();
+    std::vector<Ref<Customer>> shoppers{SendShopper(), SendShopper(), SendShopper(), SendShopper()};
+    Wait(45);
+    int inCarts = 0;
+    for (const Ref<Customer>& customer : Counter()->Customers())
+        inCarts += customer->ShoppingCart().FirstItemCount();
+    EXPECT_GT(inCarts, 0);
+    EXPECT_EQ(UnitsOnDisplay(), before - inCarts);
+    EXPECT_EQ(Counter()->CurrentState(), CounterState::SCANNING);
+}
+
+TEST_F(Shopping, AnOverpricedProductIsRefusedAloud) {
+    LaunchStocked({{"Progression", {{"CurrentStoreLevel", 5}, {"CurrentStorePoint", 50}}}});
+    for (const int id : InventoryManager::Instance()->DisplayedProducts())
+        PriceManager::Instance()->PriceSet({id, 900});
+    const Ref<Customer> customer = SendShopper();
+    ASSERT_TRUE(Within(30, [&] { return bool(customer->Owner().GetInChildren<CustomerSpeech>()); }));
+    ASSERT_TRUE(Within(60, [&] { return !customer->IsRunning(); }));
+    EXPECT_EQ(Statistics()["ExpensiveProducts"], 1);
+    EXPECT_EQ(Statistics()["CouldntFindProduct"], 0);
+    EXPECT_EQ(Statistics()["SatisfiedCustomerCount"], 0);
+    EXPECT_EQ(State()["Progression"]["CurrentStorePoint"], 50 - customer->m_StorePointPenalty);
+}
+
+TEST_F(Shopping, WithoutDisplaysAShopperLeavesAndAPayerWaitsInPlace) {
+    LaunchStocked();
+    for (const Ref<Display>& display : std::vector(DisplayManager::Instance()->Displays()))
+        display->Despawn();
+    Counter()->CustomInteract();
+    const Ref<Customer> shopper = SendShopper();
+    const Ref<Customer> payer = SendCustomer();
+    ASSERT_TRUE(Within(60, [&] { return !shopper->IsRunning(); }));
+    Counter()->CustomInteract();
+    EXPECT_TRUE(Within(20, [&] { return payer->InCheckout(); }));
+}
+
+TEST_F(Shopping, CustomersTurnBackAtAClosedDoorAndCountForNothing) {
+    LaunchStocked();
+    CustomerManager::Instance()->SetCanSpawnCustomer(true);
+    CustomerManager::Instance()->SetCanSpawnCustomer(true);
+    ASSERT_EQ(Scenes::FindAll<Customer>().size(), 1u);
+    CustomerManager::Instance()->SetCanSpawnCustomer(false);
+    EXPECT_TRUE(Within(60, [] { return Scenes::FindAll<Customer>().empty(); }));
+    EXPECT_EQ(Statistics()["TotalCustomerCount"], 0);
+}
+
+} // namespace
+} // namespace tb
