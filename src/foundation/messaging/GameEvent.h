@@ -3,9 +3,15 @@
 #include "foundation/messaging/MessageRouter.h"
 #include "foundation/messaging/SingletonClass.h"
 
-namespace tb::GameEvent::HomeMessages {
+namespace tb {
+
+struct ReloadConfig final : Message {};
+struct ReloadPlayfabConfig final : Message {};
+
+namespace GameEvent::HomeMessages {
 
 /// The profile's count of coins changed.
 struct GoldMessage final : Message, SingletonClass<GoldMessage> {};
 
-} // namespace tb::GameEvent::HomeMessages
+} // namespace GameEvent::HomeMessages
+} // namespace tb

@@ -1,6 +1,6 @@
 #include "foundation/preferences/PlayerPrefs_T.h"
 
-#include <fmt/format.h>
+#include "platform/culture/Culture.h"
 
 namespace tb::PlayerPrefs_T {
 namespace {
@@ -30,7 +30,7 @@ void SetString(const std::string& key, const std::string& value, bool saveImmedi
 void SetBool(const std::string& key, bool value, bool saveImmediately) { SetInt(key, value, saveImmediately); }
 
 void SetDouble(const std::string& key, double value, bool saveImmediately) {
-    SetString(key, fmt::format("{:.17G}", value), saveImmediately);
+    SetString(key, Culture::Current().ExactText(value), saveImmediately);
 }
 
 void SetDateTime(const std::string& key, DateTime value, bool saveImmediately) {
@@ -40,10 +40,7 @@ void SetDateTime(const std::string& key, DateTime value, bool saveImmediately) {
 bool GetBool(const std::string& key, bool fallback) { return GetInt(key, fallback) == 1; }
 
 double GetDouble(const std::string& key, double fallback) {
-    const std::string text = GetString(key);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+    return Culture::Current().ParseDouble(GetString(key)).value_or(fallback);
 }
 
 DateTime GetDateTime(const std::string& key, DateTime fallback) {

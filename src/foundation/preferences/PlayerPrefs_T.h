@@ -2,10 +2,9 @@
 
 #include "foundation/preferences/VPlayerPrefs.h"
 #include "foundation/time/DateTime.h"
+#include "platform/core/Parse.h"
 
 #include <nlohmann/json_fwd.hpp>
-
-#include <charconv>
 
 /// Typed values in the preference store. A setter's last argument says whether the store is saved at once; if not, it
 /// is saved with the next save, or when the game closes.
@@ -54,11 +53,7 @@ template <NamedEnum E> E GetEnumValue(const std::string& key, E fallback) {
         if (name == text)
             return member;
     }
-    std::underlying_type_t<E> number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("Requested value '" + text + "' was not found.");
-    return E(number);
+    return E(ParseOrThrow<std::underlying_type_t<E>>(text));
 }
 
 // For classes with `to_json` and `from_json`. The caller includes the JSON library.

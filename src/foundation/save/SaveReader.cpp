@@ -1,11 +1,10 @@
 #include "foundation/save/SaveFormat.h"
 #include "foundation/save/SavedFields.h"
 #include "platform/core/Log.h"
+#include "platform/core/Parse.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <charconv>
 
 namespace tb {
 namespace {
@@ -62,12 +61,11 @@ public:
             return Report("is not a map");
         map.clear();
         for (const auto& [key, member] : json.items()) {
-            int id = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-            if (error != std::errc() || end != key.data() + key.size())
+            const std::optional<int> id = Parse<int>(key);
+            if (!id)
                 Report("has a key that is no id");
             else if (T value{}; Below(key, member, value))
-                map[id] = value;
+                map[*id] = value;
         }
         return true;
     }

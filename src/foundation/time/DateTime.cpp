@@ -1,7 +1,12 @@
 #include "foundation/time/DateTime.h"
 
+#include "platform/core/Parse.h"
+#include "platform/culture/Culture.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -72,12 +77,25 @@ DateTime DateTime::FromBinary(std::int64_t packed) {
     return DateTime(std::max(ticks + ZoneOffsetAt(ticks), Ticks(0)), Kind::Local);
 }
 
-DateTime DateTime::FromBinaryText(std::string_view text) {
-    std::int64_t packed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), packed);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a packed date");
-    return FromBinary(packed);
+DateTime DateTime::FromBinaryText(std::string_view text) { return FromBinary(ParseOrThrow<std::int64_t>(text)); }
+
+std::string DateTime::ToText() const {
+    if (!Culture::Current().monthFirstWithAmPm)
+        return fmt::format("{:02}/{:02}/{:04} {}:{:02}:{:02}", Day(), Month(), Year(), Hour(), Minute(), Second());
+    return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", Month(), Day(), Year(), (Hour() + 11) % 12 + 1, Minute(),
+                       Second(), Hour() < 12 ? "AM" : "PM");
+}
+
+DateTime DateTime::FromText(const std::string& text) {
+    int d = 0, m = 0, y = 0, hour = 0, minute = 0, second = 0;
+    char half[4] = "";
+    const int read = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %3s", &d, &m, &y, &hour, &minute, &second, half);
+    const bool twelveHours = (half == std::string_view("AM") || half == std::string_view("PM")) && hour <= 12;
+    if (read != (twelveHours ? 7 : 6) || std::min({hour, minute, second}) < 0 || hour > 23 || std::max(minute, second) > 59)
+        throw std::invalid_argument("\"" + text + "\" is not a date and time");
+    if (Culture::Current().monthFirstWithAmPm)
+        std::swap(d, m);
+    return {y, m, d, twelveHours ? hour % 12 + (half[0] == 'P' ? 12 : 0) : hour, minute, second};
 }
 
 year_month_day DateTime::Calendar() const { return kYear1 + floor<days>(m_Ticks); }

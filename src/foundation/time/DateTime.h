@@ -33,6 +33,10 @@ public:
     /// The packed form in decimal, as preferences hold it. Throws when the text is no such number.
     static DateTime FromBinaryText(std::string_view text);
 
+    /// To the second, in the thread's culture. `FromText` throws for any other form.
+    std::string ToText() const;
+    static DateTime FromText(const std::string& text);
+
     Ticks SinceYear1() const { return m_Ticks; }
     Kind KindOf() const { return m_Kind; }
     int Year() const { return int(Calendar().year()); }
