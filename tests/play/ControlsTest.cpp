@@ -121,7 +121,7 @@ TEST_P(Controls, PausedInputDoesNothing) {
 
 TEST_P(Controls, EveryInteractableCanBeReached) {
     for (const Ref<IInteractable>& target : Scenes::FindAll<IInteractable>()) {
-        const Object& object = target.As<Component>()->Owner();
+        Object& object = target.As<Component>()->Owner();
         Face(object);
         EXPECT_EQ(Hub().m_CurrentInteractable, target) << object.Path();
     }

@@ -1,7 +1,6 @@
 #include "support/ShopkeeperTest.h"
 
 #include "foundation/save/SaveManager.h"
-#include "platform/ui/Text.h"
 #include "world/boxes/Box.h"
 #include "world/boxes/BoxInteraction.h"
 #include "world/catalogue/IDManager.h"
@@ -10,24 +9,8 @@
 #include "world/interaction/PlayerInteraction.h"
 #include "world/inventory/DeliveryManager.h"
 #include "world/inventory/InventoryManager.h"
-#include "world/screen/InteractButton.h"
 
 namespace tb {
-namespace {
-
-Object& ButtonNamed(std::string_view name) { return Playtest::Find("Game Screen/Buttons/" + std::string(name)); }
-
-/// The key that the button's own cap names.
-Key KeyShownOn(const Veltro::InteractButton& button) {
-    for (const InputAction& action : InputSystem::Instance().Actions()) {
-        const InputAction::Binding& first = action.Bindings().front();
-        if (strcasecmp(button.m_Key->Value().c_str(), ("<sprite name=" + action.DisplayText() + ">").c_str()) == 0)
-            return first.source == InputAction::Binding::Source::Key ? first.key : action.Bindings().back().key;
-    }
-    throw std::runtime_error("No action has the key " + button.m_Key->Value());
-}
-
-} // namespace
 
 void PrintTo(const Units& units, std::ostream* out) {
     *out << units.shelved << " shelved, " << units.loose << " loose, " << units.racked << " racked";
@@ -65,29 +48,6 @@ Ref<Box> ShopkeeperTest::Deliver(const ProductSO& product, int boxes) {
 
 Ref<Box> ShopkeeperTest::HeldBox() {
     return PlayerInteraction::Instance()->Get<BoxInteraction>()->Interactable().As<Box>();
-}
-
-void ShopkeeperTest::Face(const Object& object) {
-    Do("goto " + object.Path());
-    Do("aim " + object.Path());
-}
-
-bool ShopkeeperTest::Shows(std::string_view button) { return ButtonNamed(button).ActiveInHierarchy(); }
-
-void ShopkeeperTest::Act(std::string_view name, float seconds) {
-    if (!Shows(name))
-        throw std::runtime_error("The button " + std::string(name) + " is not showing");
-    Veltro::InteractButton& button = *ButtonNamed(name).Get<Veltro::InteractButton>();
-    if (IsTouch()) {
-        Tool().PressAt(button.Frame().ScreenRect()->Center(), seconds);
-    } else {
-        const Key key = KeyShownOn(button);
-        Tool().SetKey(key, true);
-        Step();
-        Wait(seconds);
-        Tool().SetKey(key, false);
-    }
-    Step(2);
 }
 
 void ShopkeeperTest::PickUp(Ref<Box> box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Scenes.h"
+#include "playtest/Hands.h"
 #include "support/PlayTest.h"
 #include "world/catalogue/DisplayType.h"
 
@@ -33,11 +34,11 @@ protected:
     static Ref<Box> HeldBox();
 
     /// Walks there and aims at it.
-    void Face(const Object& object);
+    void Face(Object& object) { Hands(Tool()).Face(object); }
     void Face(std::string_view path) { Face(Playtest::Find(path)); }
     /// Presses the action button, or its key, for that long. On either device the button must be showing.
-    void Act(std::string_view button, float seconds = 0);
-    static bool Shows(std::string_view button);
+    void Act(std::string_view button, float seconds = 0) { Hands(Tool()).Act(button, seconds); }
+    static bool Shows(std::string_view button) { return Hands::Shows(button); }
     void PickUp(Ref<Box> box);
 
     /// As the save holds them.

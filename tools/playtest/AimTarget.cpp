@@ -32,7 +32,7 @@ AimTarget::AimTarget(Object& object) : AimTarget(object.Position()) {
     m_Points.clear();
     for (const Ref<Collider>& collider : colliders) {
         if (m_Points.size() < kMostPoints && m_Layers.Has(collider->Owner().Layer()))
-            AddPoints(*collider);
+            std::ranges::copy(PointsIn(*collider), std::back_inserter(m_Points));
     }
 }
 
@@ -49,14 +49,16 @@ void AimTarget::ChooseRay(Layer layer) {
     }
 }
 
-void AimTarget::AddPoints(const Collider& collider) {
+std::vector<Vec3> AimTarget::PointsIn(const Collider& collider) {
+    std::vector<Vec3> points;
     const Shape shape = collider.WorldShape();
     for (float x : {0, -1, 1}) {
         for (float z : {0, -1, 1}) {
             for (float y : {0, 1, -1})
-                m_Points.push_back(shape.center + shape.rotation * (shape.half * Vec3(x, y, z) * kInset));
+                points.push_back(shape.center + shape.rotation * (shape.half * Vec3(x, y, z) * kInset));
         }
     }
+    return points;
 }
 
 float AimTarget::GroundDistance(Vec3 from) const {

@@ -14,6 +14,9 @@ public:
     /// A bare point, such as a spot on the floor.
     explicit AimTarget(Vec3 point);
 
+    /// Its centre, then points spread through it.
+    static std::vector<Vec3> PointsIn(const Collider& collider);
+
     Vec3 Center() const { return m_Points.front(); }
     /// How far the game's ray goes.
     float Reach() const { return m_Reach; }
@@ -24,7 +27,6 @@ public:
     float GroundDistance(Vec3 from) const;
 
 private:
-    void AddPoints(const Collider& collider);
     void ChooseRay(Layer layer);
     bool IsHitBy(const Ray& ray, float distanceToPoint, float within) const;
 

@@ -94,6 +94,8 @@ constexpr Command kCommands[] = {
     {"mouse", MouseCommand},
     {"touch", TouchCommand},
     {"device", DeviceCommand},
+    {"ui", UiCommand},
+    {"press", PressCommand},
     {"goto", GotoCommand},
     {"aim", AimCommand},
     {"find", FindCommand},

@@ -10,6 +10,8 @@ Json RunPlaytestCommand(Playtest& game, std::string_view line);
 // Each command gets the rest of its line.
 Json GotoCommand(Playtest& game, std::string_view path);
 Json AimCommand(Playtest& game, std::string_view path);
+Json UiCommand(Playtest& game, std::string_view);
+Json PressCommand(Playtest& game, std::string_view path);
 Json FindCommand(Playtest& game, std::string_view className);
 Json ShotCommand(Playtest& game, std::string_view file);
 Json StateCommand(Playtest& game, std::string_view);

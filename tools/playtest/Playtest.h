@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The frame loop caught an error: a bug in the game, which no command may shrug off.
+/// The frame loop caught an error, or a check failed: a bug in the game, which no command may shrug off.
 class CaughtFault final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -63,6 +63,13 @@ void Walker::GoTo(const AimTarget& target) {
     throw PlaytestError(fmt::format("The player is stuck on the way to {}", target.Name()));
 }
 
+bool Walker::StepTo(Vec3 point) {
+    const bool arrived = WalkTo(point);
+    LetGo();
+    m_Game.Step();
+    return arrived;
+}
+
 bool Walker::WalkTo(Vec3 point) {
     float nearest = INFINITY;
     for (int idle = 0; idle < kStuckFrames; ++idle) {

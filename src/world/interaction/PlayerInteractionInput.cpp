@@ -135,7 +135,8 @@ void PlayerInteraction::OnFinishDay() {
 void PlayerInteraction::OnOpenClose() {
     if (m_Paused)
         return;
-    Interact(false, true);
+    if (!m_InInteraction)
+        Interact(false, true);
     onOpenClose.Raise();
     Log::Info("=============== OpenClose =============== ");
 }

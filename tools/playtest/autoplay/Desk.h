@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playtest/Hands.h"
+
+namespace tb {
+
+struct ChoiceLook;
+
+/// Works the store's computer. Each operation sits down at it first if need be, and opens the app and tab it needs.
+class Desk {
+public:
+    explicit Desk(Hands& hands) : m_Hands(hands) {}
+
+    void Leave();
+
+    /// One box of each product, as many as the cart takes.
+    void Order(const std::vector<int>& productIDs);
+    void OrderFurniture(int furnitureID);
+    /// Those that the money covers.
+    void PayBills();
+    void BuyLicence(int id);
+    void BuySection(int id);
+    void BuyStorageRoom();
+    void BuyStorageSection(int id);
+    void HireCashier();
+    void HireRestocker();
+
+private:
+    void SitDown();
+    /// Brings the page that holds this component to the front.
+    template <class Page> Page& Open();
+    /// Opens the page, and answers the first of its rows that matches.
+    template <class Page, class Row, class Match> Row& FindRow(Match match);
+    template <class Page> void BuyArea(int id);
+    template <class Card> void Hire();
+    void Choose(const std::vector<ChoiceLook>& choices, const std::string& name);
+    void ScrollTo(Object& control);
+    void Press(Object& control);
+    template <class Page> void AddToCart(int id);
+    void PayForCart();
+
+    Hands& m_Hands;
+};
+
+} // namespace tb
