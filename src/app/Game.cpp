@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/drawing/DrawingSystem.h"
 #include "platform/input/ColliderButtonSystem.h"
+#include "platform/localization/Localization.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/StorageSystem.h"
@@ -74,6 +75,7 @@ void Game::AddSystems(const GameOptions& options) {
     m_Engine.Add<AudioSystem>(options.output == Output::Window ? OpenAudioDevice() : nullptr);
 
     // Text and UI
+    Localization::Load();
 
     // Drawing
     if (m_Window)
