@@ -8,14 +8,16 @@
 #include "host/gles/GlesRenderer.h"
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
+#include "host/freetype/FreeTypeFonts.h"
 #include "host/sdl/SdlWindow.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/drawing/DrawingSystem.h"
 #include "platform/input/ColliderButtonSystem.h"
-#include "platform/localization/Localization.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/StorageSystem.h"
@@ -76,6 +78,8 @@ void Game::AddSystems(const GameOptions& options) {
 
     // Text and UI
     Localization::Load();
+    m_Engine.Add<FreeTypeFonts>();
+    m_Engine.Add<UiSystem>();
 
     // Drawing
     if (m_Window)

@@ -50,5 +50,13 @@ inline constexpr TextStyle kBody{.size = 21, .color = kText};
 inline constexpr TextStyle kStrong{.size = 21, .bold = true, .color = kText};
 inline constexpr TextStyle kCaption{.size = 17, .color = kMutedText};
 
+/// White or a dark ink, whichever reads on this surface.
+constexpr Color TextOn(Color surface) {
+    if (surface == kSecondary)
+        return Palette::kDeepTeal;
+    const bool light = surface.r * 0.3f + surface.g * 0.59f + surface.b * 0.11f > 0.68f;
+    return light || surface.a == 0 ? kText : kWhite;
+}
+
 } // namespace Theme
 } // namespace tb

@@ -6,7 +6,7 @@ namespace tb {
 
 void LocalizedText::OnCreate() {
     Localization::OnLocaleChanged().Connect(this, &LocalizedText::Refresh);
-    Localization::OnGlobalChanged().Connect(this, &LocalizedText::OnGlobalChanged);
+    Localization::OnGlobalChanged().Connect(this, &LocalizedText::Refresh);
     Refresh();
 }
 
@@ -16,8 +16,8 @@ void LocalizedText::SetEntry(LocalizationEntry entry) {
 }
 
 void LocalizedText::Set(LocalizationEntry entry, std::vector<std::string> arguments) {
-    m_String.entry = std::move(entry);
-    SetArguments(std::move(arguments));
+    m_String.arguments = std::move(arguments);
+    SetEntry(std::move(entry));
 }
 
 void LocalizedText::SetArguments(std::vector<std::string> arguments) {
@@ -39,19 +39,11 @@ Ref<Text> LocalizedText::Target() {
 void LocalizedText::Refresh() {
     if (m_String.entry.TableEntry.empty())
         return;
-    std::string value = m_String.Resolve();
-    const bool changed = value != m_Value;
-    m_Value = std::move(value);
-    if (Target())
-        m_Target->SetText(m_Value);
-    if (changed)
+    const std::string before = std::exchange(m_Value, m_String.Resolve());
+    if (const Ref<Text> text = Target())
+        text->SetText(m_Value);
+    if (m_Value != before)
         onChanged.Raise(m_Value);
-}
-
-// Most texts use no global, and must keep whatever the game has since written over them.
-void LocalizedText::OnGlobalChanged() {
-    if (Localization::Has(m_String.entry) && m_String.Resolve() != m_Value)
-        Refresh();
 }
 
 } // namespace tb

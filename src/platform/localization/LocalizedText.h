@@ -28,7 +28,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnGlobalChanged();
 
     LocalizedString m_String;
     std::string m_Value;

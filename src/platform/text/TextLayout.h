@@ -15,11 +15,12 @@ public:
         FontFace face = FontFace::Regular;
         std::uint32_t id = 0;
         std::size_t source = 0;
-        float size = 0;
+        float size = 0; // of its run
+        float em = 0;   // that it is drawn at
         float advance = 0;
         Vec2 offset = {};
         std::optional<Color> color = {};
-        float capWidth = 0; // of a key cap, whose legend follows it
+        
         Vec2 pen = {};      // where `Place` put it
     };
 

@@ -34,13 +34,14 @@ public:
     void SetInteractive(bool interactive);
 
     // For the UI's own code. All but the first three are asked of a root.
-    bool IsRoot() const;
+    bool IsRoot() const { return m_IsRoot; }
     /// Its own branch, back to front.
     const std::vector<UiRect*>& Rects() const { return m_Rects; }
     const CanvasMesh& Mesh() const { return m_Mesh; }
     /// The canvases inside it, back to front.
     const std::vector<Canvas*>& Nested() const { return m_Nested; }
     void Refresh();
+    /// Refreshes it and brings its meshes up to date.
     void Repaint();
     /// Canvas space is pixels for a screen canvas, and units from the top left for one in the world.
     std::optional<Vec2> ToScreen(Vec2 point) const;
@@ -50,10 +51,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnHierarchyChanged() override;
+
+    bool StandsAlone() const;
     void FitScreen();
     bool TakePoses();
     void Gather(UiRect& rect, Canvas& layer);
-    void PaintInto(CanvasMesh& mesh, float pixelsPerUnit, bool snaps) const;
     Mat4 ToObject() const;
 
     std::optional<InWorld> m_World;
@@ -61,7 +64,7 @@ private:
     bool m_Interactive = false;
     Rect m_Viewport;   // pixels
     float m_Scale = 1; // pixels to the unit
-    bool m_Refreshing = false;
+    bool m_IsRoot = false;
     std::vector<UiRect*> m_Rects;
     std::vector<Canvas*> m_Nested;
     CanvasMesh m_Mesh;

@@ -49,7 +49,7 @@ private:
     void Erase(int direction);
     void Commit(std::string value, int caret);
     void MoveCaret(int to);
-    int Neighbour(int at, int direction) const;
+    int Neighbour(int direction) const;
     void Show();
     Routine Blink();
 

@@ -13,7 +13,7 @@ public:
     explicit ScrollList(Direction direction = Direction::Vertical) : m_Axis(int(direction)) {}
 
     Ref<UiRect> m_Content; // a child, as long as what it holds
-    Ref<UiRect> m_Thumb;   // optional: a child of a track that ignores layout; it has no size while all is in view
+    Ref<UiRect> m_Thumb;   // optional: a child, run along the far side at its own thickness while there is more to see
 
     /// The parent of the items.
     Object& Content() const { return m_Content->Owner(); }
@@ -33,7 +33,7 @@ private:
     float ContentWidth() override;
     float ContentHeight(float width) override;
     bool ArrangeChildren(Vec2 size) override;
-    void ArrangeThumb(float view, float length);
+    void ArrangeThumb(Vec2 size);
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
@@ -44,7 +44,8 @@ private:
     float m_Position = 0;
     float m_Range = 0;
     float m_Grip = 0;     // where the pointer is along the axis
-    float m_Gain = 1;     // content moved for each unit that the pointer moves
+    float m_Gain = 1; // content moved for each unit that the pointer moves
+    float m_Stride = 0; // since `m_MovedAt`
     float m_Speed = 0;    // units a second
     double m_MovedAt = 0; // real time
     RoutineHandle m_Gliding;

@@ -66,6 +66,7 @@ public:
     float Grow() const { return m_Grow; }
     bool IgnoresLayout() const { return m_IgnoresLayout; }
     bool BlocksInput() const { return m_BlocksInput; }
+    bool CoversScreen() const { return m_CoversScreen; }
 
     // These bring the layout up to date first, and mean something only while it is active below a canvas.
     Vec2 Size();
@@ -86,6 +87,8 @@ public:
     void OnElementsChanged();
     const std::vector<UiRect*>& Children();
     const std::vector<UiElement*>& Elements();
+    /// Within its least and greatest size; 0 is x, 1 is y.
+    float Bounded(int axis, float length) const;
     float PreferredWidth();
     float PreferredHeight(float width);
     /// Takes this place in the parent, and lays out what it holds.

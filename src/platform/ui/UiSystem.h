@@ -62,7 +62,8 @@ private:
     UiRect* HitOnScreen(Vec2 pixel, int pointer);
     UiRect* HitInWorld(Vec2 pixel, int pointer);
 
-    std::vector<Canvas*> m_Screens; // with those nested in them, back to front once refreshed
+    std::vector<Canvas*> m_Screens;
+    std::vector<Canvas*> m_Layers; // the screens and the canvases in them, back to front
     std::vector<Canvas*> m_InWorld;
     std::vector<Press> m_Presses;
     Ref<UiRect> m_Hovered;
