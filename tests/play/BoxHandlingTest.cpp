@@ -118,7 +118,7 @@ TEST_P(BoxHandling, ThrowsAndSetsDown) {
 TEST_P(BoxHandling, CannotPutABoxIntoOrThroughAWall) {
     const Ref<Box> box = Deliver(Goods());
     PickUp(box);
-    Walker(Tool()).StepTo({-3.9f, 0, 1}); // the shop front stops this
+    Walker(Tool()).WalkTo({-3.9f, 0, 1}); // the shop front stops this
     LookAt({-3.9f, 1.6f, 5});
     Wait(0.2f);
     EXPECT_LT(box->Data()->Transform.Position.z, 0) << "a save would leave it on the far side";

@@ -52,7 +52,7 @@ std::vector<Vec3> Walker::PlanRoute(const AimTarget& target) const {
 void Walker::GoTo(const AimTarget& target) {
     for (int attempt = 0; attempt < kRouteAttempts; ++attempt) {
         const std::vector<Vec3> route = PlanRoute(target);
-        const bool arrived = std::ranges::all_of(route, [this](Vec3 corner) { return WalkTo(corner); });
+        const bool arrived = std::ranges::all_of(route, [this](Vec3 corner) { return Approach(corner); });
         if (!route.empty()) {
             LetGo();
             m_Game.Step();
@@ -63,14 +63,14 @@ void Walker::GoTo(const AimTarget& target) {
     throw PlaytestError(fmt::format("The player is stuck on the way to {}", target.Name()));
 }
 
-bool Walker::StepTo(Vec3 point) {
-    const bool arrived = WalkTo(point);
+bool Walker::WalkTo(Vec3 point) {
+    const bool arrived = Approach(point);
     LetGo();
     m_Game.Step();
     return arrived;
 }
 
-bool Walker::WalkTo(Vec3 point) {
+bool Walker::Approach(Vec3 point) {
     float nearest = INFINITY;
     for (int idle = 0; idle < kStuckFrames; ++idle) {
         const float distance = glm::length(Flat(point - Eye()));

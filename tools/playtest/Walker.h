@@ -21,11 +21,11 @@ public:
     /// Until the target is under the aim point.
     void Aim(const AimTarget& target);
     /// Straight there, round nothing. False when something is in the way.
-    bool StepTo(Vec3 point);
+    bool WalkTo(Vec3 point);
     void LookAt(Vec3 point);
 
 private:
-    bool WalkTo(Vec3 point);
+    bool Approach(Vec3 point);
     std::vector<Vec3> PlanRoute(const AimTarget& target) const;
     Vec3 Eye() const;
     bool IsTouch() const { return m_Game.Device() == InputDevice::Touch; }

@@ -4,12 +4,17 @@
 
 namespace tb {
 
+class MarketShoppingCart;
+class StorageTab;
 struct ChoiceLook;
 
 /// Works the store's computer. Each operation sits down at it first if need be, and opens the app and tab it needs.
 class Desk {
 public:
-    explicit Desk(Hands& hands) : m_Hands(hands) {}
+    explicit Desk(Hands& hands);
+
+    bool IsMarketClosed() const;
+    float StorageRoomCost() const;
 
     void Leave();
 
@@ -40,6 +45,8 @@ private:
     void PayForCart();
 
     Hands& m_Hands;
+    Ref<MarketShoppingCart> m_Cart;
+    Ref<StorageTab> m_StorageTab;
 };
 
 } // namespace tb

@@ -140,7 +140,7 @@ void Stockkeeper::SetUpFurniture() {
     Walker walker(m_Hands.Game());
     const Vec3 stand = spot - kForward * (kShelfRoom - 0.4f);
     walker.GoTo(AimTarget(stand));
-    walker.StepTo(stand);
+    walker.WalkTo(stand);
     walker.LookAt(spot);
     if (Hands::Shows("Sell"))
         m_Hands.Act("Use");
