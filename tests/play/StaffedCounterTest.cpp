@@ -35,7 +35,7 @@ protected:
     }
 
     void PutDownAt(Vec3 spot) {
-        Walker(Tool()).WalkTo(spot + Vec3(-2.6f, 0, 0));
+        PlayerInteraction::Instance()->Owner().SetPosition(spot + Vec3(-2.6f, 0, 0));
         Walker(Tool()).LookAt(spot);
         Wait(0.5f);
         Do("key Mouse1");

@@ -111,7 +111,7 @@ Object& AddJoint(Object& parent, std::string name, Vec3 at, const MeshPtr& mesh,
 
 } // namespace
 
-Look Look::OfTownsperson(int number) {
+Appearance Appearance::OfTownsperson(int number) {
     static constexpr std::array skins{Color::Hex(0xF6CFAE), Color::Hex(0xB97A4F), Color::Hex(0xE3AE84),
                                       Color::Hex(0x80502F), Color::Hex(0xFADCC5)};
     static constexpr std::array hairs{Color::Hex(0x4A2F1E), Color::Hex(0x1F1B1C), Color::Hex(0xD9A94E),
@@ -126,7 +126,7 @@ Look Look::OfTownsperson(int number) {
             pick(tops),  pick(trousers), 0.93f + 0.012f * float(number * 7 % 11)};
 }
 
-Figure Figure::Add(Object& root, const Look& look) {
+Figure Figure::Add(Object& root, const Appearance& look) {
     const Parts& parts = SharedParts();
     AddRoundShadow(root, 0.36f);
     Object& model = root.AddChild("Model");

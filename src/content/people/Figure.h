@@ -9,7 +9,7 @@ namespace tb {
 
 enum class HairStyle { Short, Long, Bun, Curly, Cap };
 
-struct Look {
+struct Appearance {
     Color skin;
     Color hair;
     HairStyle hairStyle = HairStyle::Short;
@@ -19,7 +19,7 @@ struct Look {
     std::optional<Color> apron = {};
 
     /// One of the townspeople; a number always gives the same one.
-    static Look OfTownsperson(int number);
+    static Appearance OfTownsperson(int number);
 };
 
 /// A jointed person. All figures share their meshes and differ by tint, so a crowd costs no more draw calls than one.
@@ -40,7 +40,7 @@ struct Figure {
     Object& model;
 
     /// Adds the child "Model", standing on the root's origin and facing +z.
-    static Figure Add(Object& root, const Look& look);
+    static Figure Add(Object& root, const Appearance& look);
     /// An empty object at the right wrist, with +y along the fingers.
     Object& AddRightHand() const;
     Object& AddShoppingBag() const;

@@ -46,7 +46,7 @@ void ForwardClipEvents(Animator& animator, Customer& customer) {
 
 void BuildCustomer(Object& root, int number) {
     const AssetNode tuning = Assets::Load("tuning/customers.json");
-    const Figure figure = Figure::Add(root, Look::OfTownsperson(number));
+    const Figure figure = Figure::Add(root, Appearance::OfTownsperson(number));
     AddPresence(root);
 
     Customer& customer = root.Add<Customer>();
@@ -63,8 +63,8 @@ void BuildCustomer(Object& root, int number) {
     ForwardClipEvents(*customer.m_Animator->m_Animator, customer);
 }
 
-Look InUniform(int number, Color apron) {
-    Look look = Look::OfTownsperson(number);
+Appearance InUniform(int number, Color apron) {
+    Appearance look = Appearance::OfTownsperson(number);
     look.top = Palette::kCream;
     look.trousers = Palette::kInk.Lighter(0.12f);
     look.apron = apron;
@@ -90,7 +90,7 @@ Template CashierTemplate(int id) {
 Template RestockerTemplate(int id) {
     return {"Restocker", [id](Object& root) {
                 const AssetNode tuning = Assets::Load("tuning/restockers.json");
-                Look look = InUniform(id * 11, Palette::kOrange);
+                Appearance look = InUniform(id * 11, Palette::kOrange);
                 look.hairStyle = HairStyle::Cap;
                 const Figure figure = Figure::Add(root, look);
                 AddPresence(root);

@@ -1,0 +1,100 @@
+#include "customers/staff/EmployeeManager.h"
+#include "customers/staff/Restocker.h"
+#include "foundation/records/StoreRecords.h"
+#include "platform/scene/Pool.h"
+#include "play/CounterTest.h"
+#include "world/boxes/Box.h"
+#include "world/boxes/BoxGenerator.h"
+#include "world/catalogue/IDManager.h"
+#include "world/displays/DisplayManager.h"
+#include "world/displays/DisplaySlot.h"
+#include "world/inventory/InventoryManager.h"
+#include "world/products/Product.h"
+#include "world/racks/Rack.h"
+#include "world/racks/RackManager.h"
+#include "world/racks/RackSlot.h"
+
+namespace tb {
+namespace {
+
+class Restocking : public WithCounters<PlayTest> {
+protected:
+    void LaunchWithRestockers(std::vector<int> ids) {
+        LaunchStocked({{"Storage", {{"Purchased", true}}}, {"Employees", {{"RestockersData", ids}}}});
+    }
+
+    static EmployeeManager& Staff() { return *EmployeeManager::Instance(); }
+    static int OnDisplay(int id) { return InventoryManager::Instance()->Products().At(id); }
+    static int Owned(int id) { return InventoryManager::Instance()->ProductCount(id); }
+    static Ref<Rack> FirstRack() { return RackManager::Instance()->Racks().front(); }
+
+    static void RackABox(int productID, int slot) {
+        const Ref<Box> box = BoxGenerator::Instance()->SpawnBox(IDManager::Instance()->ProductSO(productID), {}, {});
+        box->Setup(productID, true);
+        FirstRack()->Owner().GetAllInChildren<RackSlot>().at(slot)->AddBox(box->BoxID(), box);
+        box->SetRacked(true);
+    }
+
+    static void SellOut(int productID) {
+        for (const Ref<DisplaySlot>& slot : DisplayManager::Instance()->GetDisplaySlots(productID, true)) {
+            while (const Ref<Product> unit = slot->TakeProductFromDisplay()) {
+                InventoryManager::Instance()->RemoveProductFromDisplay(ItemQuantity::Of(productID, 1));
+                Pool::Despawn(unit);
+            }
+        }
+    }
+};
+
+TEST_F(Restocking, TwoRestockersRefillDifferentProductsAndLoseNoUnit) {
+    LaunchWithRestockers({1, 2});
+    for (const int id : {4, 5}) {
+        SellOut(id);
+        for (int box = 0; box < 3; ++box)
+            RackABox(id, box + 3 * (id - 4));
+    }
+    const int owned = Owned(4) + Owned(5);
+    ASSERT_TRUE(Within(20, [] { return Staff().IsProductOccupied(4) && Staff().IsProductOccupied(5); }));
+    ASSERT_TRUE(Within(200, [] {
+        return std::ranges::all_of(Staff().ActiveRestockers(), [](const Ref<Restocker>& restocker) {
+            return restocker->State() == RestockerState::IDLE;
+        });
+    }));
+    EXPECT_GT(OnDisplay(4), 0);
+    EXPECT_GT(OnDisplay(5), 0);
+    EXPECT_EQ(Owned(4) + Owned(5), owned);
+    EXPECT_FALSE(Staff().IsProductOccupied(4) || Staff().IsProductOccupied(5));
+    EXPECT_TRUE(State()["Progression"]["BoxDatas"].empty()) << "every box is back on a rack or in the bin";
+}
+
+TEST_F(Restocking, ARestockerFiredOnTheWayWorksAgainWhenRehired) {
+    LaunchWithRestockers({1});
+    SellOut(4);
+    RackABox(4, 0);
+    RackABox(4, 1);
+    const int perBox = Owned(4) / 2;
+    const auto fireAndRehire = [] {
+        Staff().FireRestocker(1);
+        EXPECT_FALSE(Staff().IsProductOccupied(4));
+        Staff().HireRestocker(1, 0);
+    };
+
+    ASSERT_TRUE(Within(20, [] { return Staff().IsProductOccupied(4); }));
+    fireAndRehire();
+    ASSERT_TRUE(Within(30, [] { return Staff().ActiveRestockers().front()->CarryingBox(); }));
+    fireAndRehire();
+    EXPECT_EQ(Owned(4), perBox);
+    EXPECT_TRUE(Within(60, [] { return OnDisplay(4) > 0; }));
+}
+
+TEST_F(Restocking, ARackThatIsBeingMovedIsLeftAlone) {
+    LaunchWithRestockers({1});
+    SellOut(4);
+    RackABox(4, 0);
+    ASSERT_TRUE(Within(20, [] { return Staff().IsProductOccupied(4); }));
+    FirstRack()->StartPlacingMode();
+    EXPECT_FALSE(Within(20, [] { return Staff().ActiveRestockers().front()->CarryingBox(); }));
+    EXPECT_FALSE(Staff().IsProductOccupied(4));
+}
+
+} // namespace
+} // namespace tb
