@@ -67,9 +67,9 @@ const WallStyle& SalesFloorStyle() {
 const WallStyle& StorageStyle() {
     static const WallStyle style{
         {0.14f, Palette::kSlate, 0.018f},
-        {1.1f, Palette::kSteel},
+        {1.1f, Palette::kSteel.Mix(Palette::kSky, 0.2f)},
         {1.22f, Palette::kSun},
-        {3.3f, Palette::kCloud.Darker(0.04f)},
+        {3.3f, Palette::kCloud.Mix(Palette::kCream, 0.5f)},
         {kCeilingHeight, Palette::kSteel, 0.03f},
     };
     return style;

@@ -31,7 +31,8 @@ Sky& AddSky() {
     Object& root = Object::Create("Sky");
     Sky& sky = root.Add<Sky>();
     const auto [min, max] = kStoreFootprint;
-    sky.m_Indoors = {{min.x, -10, min.y}, {max.x, kCeilingHeight + 0.2f, max.y}};
+    const float beyond = kWallThickness / 2; // the light changes over within the shop front; elsewhere, outside the walls
+    sky.m_Indoors = {{min.x - beyond, -10, min.y}, {max.x + beyond, kCeilingHeight + 0.2f, max.y + beyond}};
     sky.m_Sun = root.AddChild("Sun").Add<Lamp>();
     sky.m_Sun->m_Kind = Lamp::Kind::Sun;
 
