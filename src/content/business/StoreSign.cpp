@@ -4,6 +4,7 @@
 #include "content/ui/Kit.h"
 #include "management/store/OpenCloseSignAnimation.h"
 #include "management/store/StoreStatusSign.h"
+#include "platform/drawing/Camera.h"
 #include "platform/drawing/MeshKit.h"
 #include "platform/drawing/MeshRenderer.h"
 #include "platform/input/Input.h"
@@ -16,6 +17,20 @@ namespace {
 constexpr Vec3 kBoard{0.66f, 0.36f, 0.024f};
 constexpr float kCordDrop = 0.34f;                                   // from the peg to the board's middle
 constexpr float kStandOff = StoreLayout::kWallThickness / 2 + 0.04f; // from the middle of the wall
+
+/// An outline shows through walls, so only the board on the viewer's side gets one.
+class NearSideOutline final : public Component {
+public:
+    Ref<Highlightable> m_Outline;
+    Highlightable::Renderers m_Inside;
+    Highlightable::Renderers m_Street;
+
+private:
+    void Update() override {
+        const bool inside = Camera::Main().position.z > StoreLayout::kStoreSign.z;
+        m_Outline->m_RenderersToHighlight = inside ? m_Inside : m_Street;
+    }
+};
 
 /// Hanging from its origin.
 MeshPtr BoardMesh(Color color) {
@@ -39,7 +54,7 @@ Object& AddFace(Object& side, std::string name, const MeshPtr& board, const std:
     return face;
 }
 
-void AddSide(Object& sign, std::string name, float yaw) {
+Highlightable::Renderers AddSide(Object& sign, std::string name, float yaw) {
     static const MeshPtr open = BoardMesh(Palette::kLeaf.Darker(0.12f));
     static const MeshPtr closed = BoardMesh(Palette::kCoral.Darker(0.08f));
     static const MeshPtr peg = MeshKit()
@@ -52,6 +67,7 @@ void AddSide(Object& sign, std::string name, float yaw) {
     auto& animation = side.Add<OpenCloseSignAnimation>();
     animation.m_OpenSign = AddFace(side, "Open", open, "signOpen");
     animation.m_CloseSign = AddFace(side, "Closed", closed, "signClosed");
+    return side.GetAllInChildren<MeshRenderer>();
 }
 
 } // namespace
@@ -60,9 +76,10 @@ void BuildStoreSign() {
     Object& root = Object::Create("Store Sign", StoreLayout::kStoreSign);
     root.SetLayer(Layer::Interactable);
     root.Add<BoxCollider>(Vec3(kBoard.x, kBoard.y + 0.1f, 2 * kStandOff + kBoard.z)).SetTrigger(true);
-    AddSide(root, "Inside", 0);
-    AddSide(root, "Street", 180);
-    root.Add<Highlightable>().m_RenderersToHighlight = root.GetAllInChildren<MeshRenderer>();
+    auto& outline = root.Add<NearSideOutline>();
+    outline.m_Outline = root.Add<Highlightable>();
+    outline.m_Inside = AddSide(root, "Inside", 0);
+    outline.m_Street = AddSide(root, "Street", 180);
 
     auto& sign = root.Add<StoreStatusSign>();
     root.Add<ColliderButton>().onPressed.Connect(&sign, &StoreStatusSign::OnPressed);

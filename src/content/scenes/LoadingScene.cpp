@@ -1,7 +1,9 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/hud/FlyEffects.h"
 #include "content/loading/LoadingView.h"
 #include "foundation/startup/GameController.h"
+#include "presentation/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/ads/SegmentController.h"
 
@@ -14,6 +16,7 @@ void Build() {
     game.dataContains = root.Add<DataContains>();
     game.segmentController = root.Add<SegmentController>();
     game.admobAds = root.Add<AdmobAds>();
+    game.moneyEffectController = BuildFlyEffects(root);
     game.startLoading = BuildLoadingView();
 }
 

@@ -5,13 +5,16 @@
 #include "content/business/StoreSign.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/checkout/Checkouts.h"
+#include "content/computer/ComputerDesk.h"
 #include "content/fixtures/Fixtures.h"
 #include "content/furniture/Furnishing.h"
 #include "content/hud/Hud.h"
+#include "content/hud/Missions.h"
 #include "content/hud/Notices.h"
 #include "content/people/People.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
+#include "content/report/Report.h"
 #include "content/save/Save.h"
 #include "content/sounds/Sounds.h"
 #include "content/store/Store.h"
@@ -25,6 +28,7 @@
 #include "management/expenses/AutoPaymentManager.h"
 #include "management/expenses/ExpensesManager.h"
 #include "management/licenses/ProductLicenseManager.h"
+#include "management/report/DailyStatisticsScreen.h"
 #include "management/statistics/DailyStatisticsManager.h"
 #include "management/store/StoreLevelManager.h"
 #include "management/store/StoreStatus.h"
@@ -71,6 +75,9 @@ void Build() {
     // Screens
     BuildHud();
     BuildNotices();
+    BuildComputer();
+    BuildMissions();
+    BuildReport();
     BuildTutorial();
 }
 
@@ -87,7 +94,7 @@ StartOrder Order() {
     order.Then<RackManager>();                      // racks
     order.Then<CheckoutManager, EmployeeManager>(); // counters, staff
     order.Then<BankManager, ExpensesManager, AutoPaymentManager>();
-    order.Then<>(); // the report
+    order.Then<DailyStatisticsScreen>(); // it saves, so the day's bills must be issued first
     order.Last<OnboardingManager>();
     return order;
 }

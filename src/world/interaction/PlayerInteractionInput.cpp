@@ -1,4 +1,5 @@
 // The input side of `PlayerInteraction`: every bound action and every on-screen button ends in one event.
+#include "management/day/DayCycleManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "world/interaction/PlayerInteraction.h"
@@ -148,7 +149,10 @@ void PlayerInteraction::OnScroll2(bool isTrue) {
     onRotate.Raise(isTrue);
 }
 
-// Heard while paused too: the pause menu closes through it.
-void PlayerInteraction::OnCancel() { onCancel.Raise(); }
+// Heard while paused too, since the pause menu closes through it; but not under the day's report.
+void PlayerInteraction::OnCancel() {
+    if (!DayCycleManager::Instance()->IsDayFinished())
+        onCancel.Raise();
+}
 
 } // namespace tb

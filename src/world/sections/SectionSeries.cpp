@@ -1,9 +1,13 @@
 #include "world/sections/SectionSeries.h"
 
+#include "management/computer/ComputerInteraction.h"
+
 namespace tb {
 
 void SectionSeries::Start() {
     LoadUpgrade();
+    if (const Ref<ComputerInteraction> computer = ComputerInteraction::Instance())
+        computer->onComputerInteractionStopped.Connect(this, &SectionSeries::PlayAnimations);
 }
 
 void SectionSeries::LoadUpgrade() {
