@@ -61,7 +61,7 @@ void AddPaymentList(Object& column, PaymentList& payments, Template row, const s
 }
 
 void AddBillColumn(Object& page, PaymentList& payments, const std::string& key, const std::string& noneKey) {
-    const auto column = Kit::Column(page, key, 8).Width(0).Grow();
+    const auto column = Kit::Column(page, key, 8).Grow();
     Kit::Label(column, "Title", Words(key), Theme::kHeading);
     AddPaymentList(column, payments, {"Item", BuildBillRow}, noneKey);
 }
@@ -73,7 +73,7 @@ void FillBillsTab(const Kit::Widget<UiRect>& page) {
 }
 
 Ref<Text> AddSummaryTile(Object& row, const std::string& key) {
-    const auto tile = AsCard(Kit::Box(row, key)).Column(0, {18, 10}).Width(0).Grow();
+    const auto tile = AsCard(Kit::Box(row, key)).Column(0, {18, 10}).Grow();
     Kit::Label(tile, "Caption", Words(key), Theme::kCaption.OneLine());
     return Kit::Label(tile, "Value", "", Theme::kTitle.OneLine());
 }

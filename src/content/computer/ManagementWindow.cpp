@@ -10,7 +10,7 @@ namespace {
 
 using namespace AppKit;
 
-constexpr Vec2 kSectionCard{380, 222};
+constexpr Vec2 kSectionCard{380, 226};
 constexpr TextStyle kRequirement = Theme::kStrong.Sized(19).OneLine();
 
 void BuildProductLine(Object& root) {

@@ -69,6 +69,7 @@ Ref<Dropdown> AddFilter(Object& parent, const std::string& key, std::span<const 
         options.insert(options.end(), values.begin(), values.end());
         filter.SetOptions(std::move(options));
     };
+    dropdown.Get<Image>()->SetColor(Theme::kCard);
     fill();
     Localization::OnLocaleChanged().Connect(&*dropdown, fill);
     return dropdown;
@@ -79,6 +80,7 @@ void FillProductsTab(const Kit::Widget<UiRect>& page, MarketShoppingCart& cart) 
     auto& viewer = page.Add<ProductViewer>();
     const auto filters = Kit::Box(page, "Filters").Row(Theme::kGap, {kMargin, 10, kMargin, 6});
     viewer.m_SearchBar = Kit::InputField(filters, "Search", Words("search"), Theme::kBody).Grow();
+    viewer.m_SearchBar->Get<Image>()->SetColor(Theme::kCard);
     viewer.m_StorageTypeDropdown = AddFilter(filters, "allDisplays", kDisplayTypeNames);
     viewer.m_ProductTypeDropdown = AddFilter(filters, "allCategories", kCategoryNames);
 

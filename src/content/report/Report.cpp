@@ -28,7 +28,7 @@ Ref<Text> AddTotal(Object& column, const std::string& key) {
 }
 
 Object& AddColumn(Object& columns, const std::string& key, DailyStatisticsScreen& report) {
-    const auto column = Kit::Panel(columns, key, Theme::kWell).Column(6, {20, 14, 20, 10}).Width(0).Grow();
+    const auto column = Kit::Panel(columns, key, Theme::kWell).Column(6, {20, 14, 20, 10}).Grow();
     Kit::Label(column, "Title", Words(key), Theme::kHeading.Colored(Palette::kDeepTeal));
     report.m_ScreenAnimation->m_UIElements.emplace_back(column.Group());
     return column;
@@ -72,9 +72,9 @@ void AddWaysOn(Object& card, DailyStatisticsScreen& report) {
 
     const auto solvent = Kit::Row(footer, "Solvent", 16);
     const auto waive = Kit::ColoredButton(solvent, "Free Tax", Theme::kAccent, Words("freeTax"), "smart_display");
-    waive.Size(0, 64).Grow()->onClick.Connect(&report, &DailyStatisticsScreen::FreeTax);
+    waive.Height(64).Grow()->onClick.Connect(&report, &DailyStatisticsScreen::FreeTax);
     const auto next = Kit::PrimaryButton(solvent, "Next Day", Words("nextDay"), "wb_sunny");
-    next.Size(0, 64).Grow()->onClick.Connect(&report, &DailyStatisticsScreen::StartNextDay);
+    next.Height(64).Grow()->onClick.Connect(&report, &DailyStatisticsScreen::StartNextDay);
     report.m_StartNextDayButton = solvent;
 
     const auto bankrupt =
