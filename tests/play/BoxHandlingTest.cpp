@@ -171,7 +171,7 @@ TEST_P(BoxHandling, RacksAndUnracks) {
 TEST_P(BoxHandling, ALostBoxComesBack) {
     const Vec3 bay = DeliveryManager::Instance()->m_DeliveryPosition->Position();
     const Ref<Box> box = Deliver(Goods());
-    for (Vec3 lost : {Vec3(0, -3, 5), Vec3(200, 1, 0), Vec3(0, 4.5f, 5)}) {
+    for (Vec3 lost : {Vec3(0, -3, 5), Vec3(200, 1, 0), Vec3(0, 9, 5)}) {
         box->Owner().SetPosition(lost);
         Wait(6);
         EXPECT_LT(glm::distance(box->Owner().Position(), bay), 1) << lost.x << " " << lost.y;

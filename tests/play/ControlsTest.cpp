@@ -21,14 +21,14 @@ protected:
     Vec2 Drag(int pixels, int frames) {
         const Vec2 before{Player().Owner().EulerAngles().y, Player().XRotation};
         if (IsTouch())
-            Do("touch 0 down 700 200");
+            Do("touch 0 down 640 360");
         for (int i = 1; i <= frames; ++i) {
             const int step = pixels / frames;
-            Do(IsTouch() ? fmt::format("touch 0 move {} {}", 700 + i * step, 200 + i * step)
+            Do(IsTouch() ? fmt::format("touch 0 move {} {}", 640 + i * step, 360 + i * step)
                          : fmt::format("mouse {0} {0}", step));
         }
         if (IsTouch())
-            Do(fmt::format("touch 0 up {} {}", 700 + pixels, 200 + pixels));
+            Do(fmt::format("touch 0 up {} {}", 640 + pixels, 360 + pixels));
         Step();
         return {DeltaAngle(before.x, Player().Owner().EulerAngles().y), Player().XRotation - before.y};
     }
@@ -69,8 +69,10 @@ TEST_P(Controls, WorksTheLightsAndTheSign) {
     EXPECT_FALSE(StoreStatus::Instance()->IsOpen()) << "turning is not pressing";
     Act("Use");
     EXPECT_TRUE(StoreStatus::Instance()->IsOpen());
+    Do("press " + Scenes::FindFirst<StoreStatusSign>()->Owner().Path());
+    EXPECT_FALSE(StoreStatus::Instance()->IsOpen());
     Drag(20, 2);
-    EXPECT_TRUE(StoreStatus::Instance()->IsOpen());
+    EXPECT_FALSE(StoreStatus::Instance()->IsOpen()) << "the drag began on the sign";
 }
 
 TEST_P(Controls, ADisplayMovesOnlyAfterAFullHoldOnIt) {

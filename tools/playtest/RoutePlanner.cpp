@@ -51,7 +51,19 @@ bool RoutePlanner::IsClear(Vec3 from, Vec3 to) const {
     return true;
 }
 
-std::optional<std::vector<Vec3>> RoutePlanner::Plan(const AimTarget& target, float within) {
+bool RoutePlanner::IsGoodSpot(Vec3 feet, const AimTarget& target, float within, float leeway) const {
+    const Vec3 way = Flat(target.Center() - feet);
+    if (glm::length(way) < kNearest || target.GroundDistance(feet) > within)
+        return false;
+    const Vec3 eye = feet + kUp * m_EyeHeight;
+    const Vec3 aside = glm::cross(kUp, Normalized(way)) * leeway;
+    const auto sees = [&](Vec3 from) {
+        return !Physics::CheckSphere(from, 0.01f, Layer::Default) && target.PointSeenFrom(from, within);
+    };
+    return sees(eye) && sees(eye + aside) && sees(eye - aside);
+}
+
+std::optional<std::vector<Vec3>> RoutePlanner::Plan(const AimTarget& target, float within, float leeway) {
     using Open = std::tuple<float, int, int>; // the estimate, then the cell
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
     m_Nodes.clear();
@@ -65,9 +77,7 @@ std::optional<std::vector<Vec3>> RoutePlanner::Plan(const AimTarget& target, flo
         if (std::exchange(node.closed, true))
             continue;
 
-        const Vec3 feet = PositionOf(cell);
-        if (target.GroundDistance(feet) < within && glm::length(Flat(target.Center() - feet)) > kNearest &&
-            target.PointSeenFrom(feet + kUp * m_EyeHeight, within))
+        if (IsGoodSpot(PositionOf(cell), target, within, leeway))
             return CornersTo(cell);
 
         for (Cell step : {Cell{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {

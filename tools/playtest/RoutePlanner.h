@@ -16,7 +16,8 @@ public:
     RoutePlanner(const CharacterController& body, float eyeHeight, float margin);
 
     /// The corners of the way, ending at the spot; nothing when there is none.
-    std::optional<std::vector<Vec3>> Plan(const AimTarget& target, float within);
+    /// The target must stay in sight from `leeway` metres to either side of it.
+    std::optional<std::vector<Vec3>> Plan(const AimTarget& target, float within, float leeway);
 
 private:
     using Cell = glm::ivec2; // counted from where the player stands
@@ -31,6 +32,7 @@ private:
     Node& At(Cell cell);
     Vec3 PositionOf(Cell cell) const;
     bool Fits(Vec3 feet) const;
+    bool IsGoodSpot(Vec3 feet, const AimTarget& target, float within, float leeway) const;
     bool IsClear(Vec3 from, Vec3 to) const;
     std::vector<Vec3> CornersTo(Cell goal);
 

@@ -18,8 +18,9 @@ constexpr int kStickFinger = 90;
 constexpr int kLookFinger = 91;
 
 constexpr int kRouteAttempts = 5;
-constexpr float kComfortableReach = 0.7f; // of the ray's length
-constexpr float kArrived = 0.05f;         // metres
+constexpr float kComfortableReach = 0.7f;  // of the ray's length
+constexpr float kComfortableLeeway = 0.5f; // metres, so as not to peer round a corner
+constexpr float kArrived = 0.05f;          // metres
 constexpr int kStuckFrames = 30;
 constexpr float kAimed = 0.05f; // degrees
 constexpr int kMostTurns = 40;
@@ -41,8 +42,8 @@ std::vector<Vec3> Walker::PlanRoute(const AimTarget& target) const {
     const float eyeHeight = m_Player->m_CameraTarget->LocalPosition().y;
     for (float margin : {0.04f, -0.01f}) {
         RoutePlanner planner(*m_Player->Get<CharacterController>(), eyeHeight, margin);
-        for (float share : {kComfortableReach, 0.95f}) {
-            if (std::optional<std::vector<Vec3>> route = planner.Plan(target, target.Reach() * share))
+        for (const auto& [share, leeway] : {std::pair{kComfortableReach, kComfortableLeeway}, {0.95f, 0.0f}}) {
+            if (std::optional<std::vector<Vec3>> route = planner.Plan(target, target.Reach() * share, leeway))
                 return std::move(*route);
         }
     }

@@ -20,8 +20,8 @@ struct Design {
     const char* icon;
     const char* label;
     const char* action;
-    glm::ivec2 cell; // counted from the bottom right corner
-    Color color = Theme::kGlass;
+    glm::ivec2 cell;                             // counted from the bottom right corner
+    Color color = Theme::kGlass.WithAlpha(0.9f); // it must read over a shelf full of labels
 };
 
 constexpr Design kDesigns[] = {

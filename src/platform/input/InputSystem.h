@@ -33,6 +33,9 @@ public:
     /// While blocked, only the UI hears input. Calls nest.
     void BlockGameInput(bool block);
 
+    /// Hands a press on to the game. The UI calls it for a tap that it first had to tell from a drag.
+    void PressWorld(Vec2 position);
+
     void BeginFrame() override;
 
     /// What the `Input` functions answer.
@@ -67,7 +70,6 @@ private:
     void HandleWheel(float notches);
     bool MouseButtonReachesGame(Key key);
     bool SendPointer(PointerEvent::Phase phase, int pointer, Vec2 position);
-    void PressWorld(Vec2 position);
     void SetHeld(Key key, bool held);
     void ReleaseKeys();
     void CancelPointers();

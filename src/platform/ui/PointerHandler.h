@@ -30,7 +30,7 @@ public:
 
     /// True keeps a drag from scrolling the list around it.
     virtual bool KeepsDrag() const { return false; }
-    /// True for an unseen surface: the mouse ignores it, and a finger on it also reaches the world.
+    /// True for an unseen surface: the mouse ignores it, and a tap on it, but not a drag, also reaches the world.
     virtual bool IsSeeThrough() const { return false; }
 };
 

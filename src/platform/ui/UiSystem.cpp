@@ -12,6 +12,8 @@
 namespace tb {
 namespace {
 
+constexpr float kTapSlack = 0.02f; // of the screen's height
+
 constexpr int kMouse = PointerEvent::kMouse;
 
 template <class Test> bool AnyHandler(const UiRect& rect, Test test) {
@@ -197,19 +199,21 @@ bool UiSystem::Begin(int pointer, Vec2 position) {
     m_Presses.push_back(press);
     if (press.heard)
         Tell(target, [&](IPointerHandler& handler) { handler.OnPointerDown(*event); });
-    return !press.seeThrough;
+    return true;
 }
 
 bool UiSystem::Move(int pointer, Vec2 position) {
     Press* press = Find(pointer);
     if (!press)
         return false;
+    if (glm::distance(position, press->start) > kTapSlack * Application::Current().screenSize.y)
+        press->seeThrough = false;
     if (press->list)
         HandToList(*press, position);
     const Press held = *press;
     if (const auto event = held.heard && held.target ? PointerOn(*held.target, pointer, position) : std::nullopt)
         Tell(held.target, [&](IPointerHandler& handler) { handler.OnPointerDrag(*event); });
-    return !held.seeThrough;
+    return true;
 }
 
 void UiSystem::HandToList(Press& press, Vec2 position) {
@@ -236,7 +240,10 @@ bool UiSystem::End(int pointer, std::optional<Vec2> position) {
         Tell(press.target,
              [&](IPointerHandler& handler) { event ? handler.OnPointerUp(*event) : handler.OnPointerCancel(); });
     }
-    return !press.seeThrough;
+    // Only now is it known to be a tap: a drag to look around must not press what it happened to start on.
+    if (press.seeThrough && position)
+        InputSystem::Instance().PressWorld(*position);
+    return true;
 }
 
 void UiSystem::Hover(Ref<UiRect> target) {
