@@ -1,0 +1,38 @@
+#include "platform/assets/Assets.h"
+#include "platform/core/Application.h"
+#include "platform/localization/Localization.h"
+#include "support/PlayTest.h"
+
+namespace tb {
+namespace {
+
+TEST(LocalizationTest, FillsGapsAndFallsBackToTheDefaultLanguage) {
+    const TempFolder assets;
+    WriteFile(assets.Path() / "strings/en/Locale.json", R"({"name": "English"})");
+    WriteFile(assets.Path() / "strings/de/Locale.json", R"({"name": "Deutsch"})");
+    WriteFile(assets.Path() / "strings/en/T.json", R"({"gaps": "{1}{0} {own} {global} {2} {{0}} {", "only": "English"})");
+    Application::Current().assetsFolder = assets.Path();
+
+    Localization::SetGlobal("own", "hidden");
+    Localization::SetGlobal("global", "g");
+    EXPECT_EQ((LocalizedString{{"T", "gaps"}, {"{1}", "b"}, {{"own", "o"}}}.Resolve()), "b{1} o g {2} {0} {");
+
+    EXPECT_FALSE(Localization::SelectLocale("fr"));
+    EXPECT_TRUE(Localization::SelectLocale(1));
+    EXPECT_EQ(Localization::SelectedLocale().name, "Deutsch");
+    EXPECT_EQ(Localization::Get({"T", "only"}), "English");
+    EXPECT_EQ(Localization::Get({"T", "nowhere"}), "nowhere");
+}
+
+TEST(LocalizationTest, EveryLanguageOfTheGameHasEveryText) {
+    for (const Locale& locale : Localization::AvailableLocales()) {
+        Localization::SelectLocale(locale.code);
+        for (const std::filesystem::path table : Assets::List("strings/en")) {
+            for (const auto& [key, text] : Assets::Load("strings/en/" + table.string()).Members())
+                EXPECT_TRUE(Localization::Has({table.stem(), key})) << locale.code << " " << table << " " << key;
+        }
+    }
+}
+
+} // namespace
+} // namespace tb
