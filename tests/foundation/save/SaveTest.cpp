@@ -3,6 +3,7 @@
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SavingCanvas.h"
 #include "host/files/DiskFiles.h"
+#include "platform/core/Time.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/EngineTest.h"
