@@ -1,4 +1,3 @@
-#include "content/business/LocalizedNames.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/Packing.h"
 #include "platform/core/Application.h"
@@ -6,7 +5,7 @@
 #include "platform/core/RunLocal.h"
 #include "platform/drawing/MeshRenderer.h"
 #include "platform/localization/Localization.h"
-#include "support/EngineTest.h"
+#include "support/PlayTest.h"
 #include "world/grids/ItemPosition.h"
 
 namespace tb {
@@ -25,14 +24,9 @@ void ExpectPacked(const ProductGridLayout& grid, Bounds unit, Vec3 room) {
     }
 }
 
-class CatalogueTest : public EngineTest {
+class CatalogueTest : public PlayTest {
 protected:
-    CatalogueTest() {
-        Build([] {
-            BuildCatalogue();
-            BuildLocalizedNames();
-        });
-    }
+    CatalogueTest() { Launch(); }
 };
 
 TEST_F(CatalogueTest, EveryProductsMeshSitsInItsBoxAndOnItsSlot) {

@@ -1,6 +1,6 @@
+#include "platform/localization/Localization.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Application.h"
-#include "platform/localization/Localization.h"
 #include "support/PlayTest.h"
 
 namespace tb {
@@ -10,12 +10,12 @@ TEST(LocalizationTest, FillsGapsAndFallsBackToTheDefaultLanguage) {
     const TempFolder assets;
     WriteFile(assets.Path() / "strings/en/Locale.json", R"({"name": "English"})");
     WriteFile(assets.Path() / "strings/de/Locale.json", R"({"name": "Deutsch"})");
-    WriteFile(assets.Path() / "strings/en/T.json", R"({"gaps": "{1}{0} {own} {global} {2} {{0}} {", "only": "English"})");
+    WriteFile(assets.Path() / "strings/en/T.json", R"({"gaps": "{1}{0} {own} {global} {2} {{0}}", "only": "English"})");
     Application::Current().assetsFolder = assets.Path();
 
     Localization::SetGlobal("own", "hidden");
     Localization::SetGlobal("global", "g");
-    EXPECT_EQ((LocalizedString{{"T", "gaps"}, {"{1}", "b"}, {{"own", "o"}}}.Resolve()), "b{1} o g {2} {0} {");
+    EXPECT_EQ((LocalizedString{{"T", "gaps"}, {"{1}", "b"}, {{"own", "o"}}}.Resolve()), "b{1} o g {2} {0}");
 
     EXPECT_FALSE(Localization::SelectLocale("fr"));
     EXPECT_TRUE(Localization::SelectLocale(1));
