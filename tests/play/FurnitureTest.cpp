@@ -85,7 +85,7 @@ TEST_P(FurnitureTest, AStockedShelfMovesWithItsStockButCannotBePacked) {
     const Json before = State()["Progression"]["DisplayDatas"];
     Lift("Displays/Shelf[0]");
     Act("Pack", "C");
-    HoverOver({-5.6f, 0, 5.7f}); // a crate stand is there
+    HoverOver({-1.6f, 0, 7.2f}); // the other shelf is there
     Act("Use", "Mouse1");
     EXPECT_TRUE(PlayerInteraction::Instance()->InInteraction());
     EXPECT_EQ(State()["Progression"]["DisplayDatas"], before);

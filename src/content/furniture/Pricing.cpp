@@ -38,7 +38,7 @@ void BuildManagers(Object& object) {
 }
 
 Kit::Widget<Text> AddFigure(Object& row, const char* name, const char* key, Color back, Color ink) {
-    const auto tile = Kit::Panel(row, name, back).Column(2, {10, 10}).Width(10).Grow();
+    const auto tile = Kit::Panel(row, name, back).Column(2, {10, 10}).Grow();
     Kit::Label(tile, "Caption", {"Pricing", key}, Theme::kCaption.Colored(ink.WithAlpha(0.8f)).Centered().OneLine());
     return Kit::Label(tile, "Value", "", Theme::kHeading.Colored(ink).Centered().OneLine());
 }
