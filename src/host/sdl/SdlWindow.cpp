@@ -48,12 +48,12 @@ SdlWindow::~SdlWindow() { Close(); }
 void SdlWindow::Open(const Options& options) {
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR")) // Wayland cannot work without it, and complains aloud when tried
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0"); // SIGINT and SIGTERM arrive as SDL_QUIT
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail("There is no display to open a window on");
-    if (!options.offscreen && IsInvisibleFallback())
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (!options.offscreen && IsInvisibleFallback()))
         throw FatalError("There is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
