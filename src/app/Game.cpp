@@ -4,23 +4,26 @@
 #include "content/scenes/MainScene.h"
 #include "foundation/startup/ApplicationStart.h"
 #include "host/bullet/BulletPhysics.h"
+#include "host/curl/CurlTransport.h"
 #include "host/files/DiskFiles.h"
+#include "host/freetype/FreeTypeFonts.h"
 #include "host/gles/GlesRenderer.h"
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
-#include "host/freetype/FreeTypeFonts.h"
 #include "host/sdl/SdlWindow.h"
-#include "platform/localization/Localization.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/drawing/DrawingSystem.h"
 #include "platform/input/ColliderButtonSystem.h"
+#include "platform/localization/Localization.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/StorageSystem.h"
+#include "platform/streams/Scheduler.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/web/WebSystem.h"
 
 #include <random>
 #include <thread>
@@ -80,6 +83,10 @@ void Game::AddSystems(const GameOptions& options) {
     Localization::Load();
     m_Engine.Add<FreeTypeFonts>();
     m_Engine.Add<UiSystem>();
+
+    // Live services
+    m_Engine.Add<Scheduler>();
+    m_Engine.Add<WebSystem>(MakeCurlTransport());
 
     // Drawing
     if (m_Window)

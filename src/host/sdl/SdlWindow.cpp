@@ -142,6 +142,8 @@ void SdlWindow::TranslateWindow(const SDL_Event& event, InputSystem& input) {
     const Uint8 change = event.window.event;
     if (change == SDL_WINDOWEVENT_FOCUS_LOST)
         input.Post({.kind = Kind::FocusLost});
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Guard([&] { Application::Current().onFocusChanged.Raise(change == SDL_WINDOWEVENT_FOCUS_GAINED); });
     if (change != SDL_WINDOWEVENT_MINIMIZED && change != SDL_WINDOWEVENT_RESTORED &&
         change != SDL_WINDOWEVENT_MAXIMIZED)
         return;

@@ -24,6 +24,7 @@ struct Application {
 
     /// False when the window is minimised, true when it is restored.
     Signal<bool> onForegroundChanged;
+    Signal<bool> onFocusChanged;
 };
 
 } // namespace tb
