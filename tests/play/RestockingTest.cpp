@@ -1,3 +1,4 @@
+#include "customers/spawning/CustomerManager.h"
 #include "customers/staff/EmployeeManager.h"
 #include "customers/staff/Restocker.h"
 #include "foundation/records/StoreRecords.h"
@@ -64,6 +65,35 @@ TEST_F(Restocking, TwoRestockersRefillDifferentProductsAndLoseNoUnit) {
     EXPECT_EQ(Owned(4) + Owned(5), owned);
     EXPECT_FALSE(Staff().IsProductOccupied(4) || Staff().IsProductOccupied(5));
     EXPECT_TRUE(State()["Progression"]["BoxDatas"].empty()) << "every box is back on a rack or in the bin";
+}
+
+TEST_F(Restocking, TheStaffRunADayByThemselvesAndEveryUnitIsAccountedFor) {
+    LaunchStocked({{"Progression", {{"IsStoreOpen", true}, {"CurrentStoreLevel", 13}}},
+                   {"Storage", {{"Purchased", true}}},
+                   {"Employees", {{"CashiersData", {1}}, {"RestockersData", {1, 2}}}}});
+    for (int id = 4; id < 10; ++id)
+        RackABox(id, id - 4);
+    const auto inStore = [] {
+        int units = 0;
+        for (const ProductSO* product : IDManager::Instance()->Products())
+            units += Owned(product->ID);
+        return units;
+    };
+    int sold = 0;
+    MoneyManager::Instance()->onMoneyTransition.Connect(&m_Listener, [&](float, MoneyManager::TransitionType type) {
+        if (type == MoneyManager::TransitionType::CHECKOUT_INCOME) {
+            for (const auto& [id, count] : Counter()->Customers().front()->ShoppingCart().Products)
+                sold += count;
+        }
+    });
+    const int before = inStore();
+
+    Wait(500);
+    CustomerManager::Instance()->SetCanSpawnCustomer(false);
+    Wait(95);
+    EXPECT_TRUE(Counter()->Customers().empty());
+    EXPECT_GT(sold, 50);
+    EXPECT_EQ(inStore() + sold, before);
 }
 
 TEST_F(Restocking, ARestockerFiredOnTheWayWorksAgainWhenRehired) {

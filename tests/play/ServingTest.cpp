@@ -1,12 +1,16 @@
 #include "content/checkout/CustomerTuning.h"
 #include "customers/checkout/CheckoutBelt.h"
+#include "customers/payment/CheckoutDrawer.h"
 #include "customers/payment/MoneyCheckOutPanel.h"
+#include "customers/payment/MoneyPack.h"
 #include "customers/payment/PosTerminal.h"
 #include "customers/payment/VisaPanel.h"
-#include "customers/spawning/CustomerManager.h"
+#include "management/day/DayCycleManager.h"
 #include "management/store/StoreLevelManager.h"
 #include "management/store/StoreStatus.h"
+#include "management/store/StoreStatusSign.h"
 #include "platform/drawing/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "play/CounterTest.h"
 #include "world/catalogue/IDManager.h"
 #include "world/interaction/PlayerInteraction.h"
@@ -37,26 +41,36 @@ protected:
 };
 INSTANTIATE_ON_EACH_DEVICE(Serving);
 
-TEST_P(Serving, ShoppersPayInCashAndByCardAndTheBooksMatchToTheCent) {
-    LaunchStocked({{"Progression", {{"IsStoreOpen", true}, {"CurrentStoreLevel", 12}}}});
+TEST_P(Serving, AWholeDayInCashAndByCardMatchesTheBooksToTheCent) {
+    LaunchStocked({{"Progression", {{"CurrentStoreLevel", 1}}}});
     const Json before = State()["Progression"];
+    const std::string sign = Scenes::FindFirst<StoreStatusSign>()->Owner().Path();
+    Do("goto " + sign);
+    Do("aim " + sign);
+    Do("press " + sign);
+    ASSERT_TRUE(StoreStatus::Instance()->IsOpen());
     CounterClerk clerk = Clerk();
     clerk.StepUp();
 
     int cents = 0, cash = 0, card = 0;
-    while (cash < 2 || card < 2) {
-        ASSERT_TRUE(Within(120, [&] { return clerk.HasCustomer(); }));
+    while (Within(100, [&] { return clerk.HasCustomer() || DayCycleManager::Instance()->m_EndOfDay(); }) &&
+           clerk.HasCustomer()) {
         const CounterClerk::Sale sale = clerk.Serve();
         cents += RoundToInt(sale.total * 100);
         ++(sale.byCard ? card : cash);
     }
-    clerk.Leave();
+    EXPECT_TRUE(DayCycleManager::Instance()->m_EndOfDay());
+    EXPECT_GT(cash, 0);
+    EXPECT_GT(card, 0);
 
     const Json after = State()["Progression"];
     EXPECT_EQ(RoundToInt((after["Money"].get<float>() - before["Money"].get<float>()) * 100), cents);
     EXPECT_EQ(RoundToInt(after["DailyStatisticsData"]["CheckoutIncome"].get<float>() * 100), cents);
     EXPECT_EQ(after["CompletedCheckoutCount"], before["CompletedCheckoutCount"].get<int>() + cash + card);
     EXPECT_EQ(after["DailyStatisticsData"]["ShortChangeAmount"], 0);
+
+    Wait(1);
+    Do("press Report/Modal/Card/Footer/Solvent/Next Day");
     ExpectPlayerIsFree();
 }
 
@@ -142,6 +156,16 @@ TEST_P(Serving, EveryWayOutFreesThePlayerAndAPaymentResumes) {
     ExpectPlayerIsFree();
     EXPECT_EQ(Counter()->CurrentState(), CounterState::CLOSED);
     EXPECT_EQ(State()["Progression"]["CheckoutDatas"][0]["IsOpen"], false);
+}
+
+TEST_P(Serving, TheDrawerOfAnotherCounterIsNotTheCustomersCash) {
+    LaunchStocked();
+    ScanUntilOffered(false);
+    Counter(1)->m_CheckoutDrawer->SetMoneyInteraction(true);
+    Step();
+    const Object& slot = Counter(1)->m_CheckoutDrawer->m_MoneySlots.front()->Owner();
+    Tool().PressAt(*Camera::Main().WorldToScreen(slot.Position()));
+    EXPECT_EQ(Counter()->CurrentState(), CounterState::CUSTOMER_HANDING_CASH);
 }
 
 TEST_P(Serving, TheLargestCartFitsTheBeltAndCanBeScannedOnANarrowScreen) {

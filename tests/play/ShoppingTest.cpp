@@ -6,6 +6,7 @@
 #include "play/CounterTest.h"
 #include "world/displays/Display.h"
 #include "world/displays/DisplayManager.h"
+#include "world/displays/DisplaySlot.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/pricing/PriceManager.h"
 
@@ -80,6 +81,27 @@ TEST_F(Shopping, WithoutDisplaysAShopperLeavesAndAPayerWaitsInPlace) {
     ASSERT_TRUE(Within(60, [&] { return !shopper->IsRunning(); }));
     Counter()->CustomInteract();
     EXPECT_TRUE(Within(20, [&] { return payer->InCheckout(); }));
+}
+
+TEST_F(Shopping, AWalkToACounterThatClosedEndsWithALogLine) {
+    LaunchStocked();
+    SendCustomer();
+    Counter()->CustomInteract();
+    Wait(30);
+    EXPECT_TRUE(Logged("Checkout of customer is null"));
+    EXPECT_EQ(CheckoutManager::Instance()->m_CustomersAwaiting.size(), 1u);
+}
+
+TEST_F(Shopping, AShelfThatIsLiftedUnderAShoppersHandLosesNoUnit) {
+    LaunchStocked();
+    const int before = UnitsOnDisplay();
+    const Ref<Customer> customer = SendShopper();
+    ASSERT_TRUE(Within(30, [&] { return customer->IsPlayingAnimation(); }));
+    const int id = customer->ShoppingCart().FirstItemID();
+    const Ref<Display> display = DisplayManager::Instance()->GetDisplaySlots(id, false).front()->Display();
+    display->StartPlacingMode();
+    ASSERT_TRUE(Within(60, [&] { return customer->InCheckout(); }));
+    EXPECT_EQ(UnitsOnDisplay(), before - customer->ShoppingCart().FirstItemCount());
 }
 
 TEST_F(Shopping, CustomersTurnBackAtAClosedDoorAndCountForNothing) {

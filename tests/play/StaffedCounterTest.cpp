@@ -35,7 +35,7 @@ protected:
     }
 
     void PutDownAt(Vec3 spot) {
-        PlayerInteraction::Instance()->Owner().SetPosition(spot + Vec3(-2.6f, 0, 0));
+        Walker(Tool()).WalkTo(spot + Vec3(-2.6f, 0, 0));
         Walker(Tool()).LookAt(spot);
         Wait(0.5f);
         Do("key Mouse1");
@@ -123,6 +123,16 @@ TEST_F(StaffedCounter, ACounterMovedInMidSaleServesAgainAndTheLastOneCannotBePac
     Do("key C");
     EXPECT_EQ(State()["Progression"]["CheckoutDatas"].size(), 1u);
     EXPECT_EQ(State()["Progression"]["FurnitureBoxDatas"].size(), 1u);
+    Do("key Mouse1"); // out of the box again: until it is put down, the save holds the box
+    Wait(1);
+    EXPECT_EQ(State()["Progression"]["FurnitureBoxDatas"].size(), 1u);
+    PutDownAt({3.4f, 0, 5.4f});
+    EXPECT_EQ(State()["Progression"]["CheckoutDatas"].size(), 2u);
+    EXPECT_EQ(Counter(1)->CurrentState(), CounterState::IDLE);
+    EXPECT_TRUE(State()["Progression"]["FurnitureBoxDatas"].empty());
+    Lift(Counter(1));
+    Do("key C");
+    Wait(1);
     Do("key R");
     Wait(2);
 

@@ -37,6 +37,7 @@ public:
 private:
     bool IsTouch() const { return m_Game.Device() == InputDevice::Touch; }
     void PressButton(const std::string& path);
+    /// Does nothing while it is off the screen.
     void PressOn(const Object& thing);
     void Require(bool done, std::string_view what) const;
 

@@ -23,6 +23,7 @@
 #include "platform/curves/Spline.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/MeshRenderer.h"
+#include "platform/drawing/Outline.h"
 #include "platform/physics/Collider.h"
 #include "presentation/audio/SFXInstance.h"
 #include "world/catalogue/IDManager.h"
@@ -49,6 +50,8 @@ void AddBelt(Checkout& checkout) {
     CheckoutBelt& belt = checkout.Owner().AddChild("Belt", firstCell, Yaw(-90)).Add<CheckoutBelt>();
     belt.gridPrefab = cell;
     belt.m_Checkout = checkout;
+    belt.m_Outline = belt.Owner().Add<Outline>();
+    belt.m_Outline->SetEnabled(false);
     belt.m_GridSize = kBeltCell;
     belt.m_LineSize = {kBeltCellsAcross, BeltLines()};
     belt.m_VisibleLineLength = kBeltVisibleLines;
@@ -81,7 +84,7 @@ void AddDrawerSlots(Object& drawer) {
         slot.Add<MoneyPack>().SetValue(piece.value);
         Currency::AddPile(slot, index);
 
-        const auto tag = Kit::Panel(canvas, piece.label, Theme::kGlass, 6).At({across, piece.IsCoin() ? 0.97f : 0.58f});
+        const auto tag = Kit::Panel(canvas, piece.label, Theme::kGlass, 6).At({across, piece.IsCoin() ? 0.99f : 0.6f});
         Kit::Label(tag.Pivot(Anchor::kBottom).Size(46, 20), "Text", piece.label,
                    Theme::kCaption.Bold().Colored(kWhite).Centered());
     }

@@ -15,13 +15,13 @@ inline constexpr int kBeltVisibleLines = 8;
 inline constexpr float kBeltFront = -0.38f; // x of the end nearest the scanner
 inline constexpr float kBeltTop = kTop + 0.012f;
 
-inline constexpr Vec3 kProductScreen{-0.76f, 1.45f, 0.27f};
+inline constexpr Vec3 kProductScreen{-0.76f, 1.43f, 0.27f};
 inline constexpr Vec2 kProductScreenSize{0.78f, 0.48f};
 inline constexpr Vec3 kRegisterScreen{0.76f, 1.4f, 0.17f};
 inline constexpr Vec2 kRegisterScreenSize{0.56f, 0.38f};
 // A screen faces its frame's -z.
-inline const Quat kProductScreenTurn = Euler(14, -14, 0);
-inline const Quat kRegisterScreenTurn = Euler(14, 16, 0);
+inline const Quat kProductScreenTurn = Euler(22, -4, 0);
+inline const Quat kRegisterScreenTurn = Euler(22, 5, 0);
 
 inline constexpr Vec3 kTerminal{0.29f, kTop + 0.075f, -0.1f};
 inline constexpr Vec2 kTerminalFace{0.15f, 0.22f};

@@ -58,8 +58,8 @@ void AddMonitor(MeshKit& kit, Vec3 at, Quat turn, Vec2 size) {
     kit.Push({at, turn}).BevelBox({0, 0, 0.021f}, {size + 0.036f, 0.036f}, 0.012f, kInk);
     kit.Quad({0, 0.03f, 0.04f}, Vec2(0.2f), Emblem()).Pop();
     const Vec3 mount = at + turn * Vec3(0, -size.y / 2 + 0.04f, 0.035f);
-    kit.Rod({mount.x, kTop, mount.z}, mount, 0.016f, kSteel);
-    kit.Cylinder({mount.x, kTop + 0.008f, mount.z}, 0.03f, 0.016f, kSlate);
+    const Vec3 foot{mount.x, kTop, at.z + 0.03f};
+    kit.Rod(foot, mount, 0.016f, kSteel).Cylinder(foot, 0.026f, 0.03f, kSlate);
 }
 
 void AddRegister(MeshKit& kit) {

@@ -18,7 +18,7 @@ using Currency::Denomination;
 constexpr Vec2 kNoteSize{0.16f, 0.085f};
 constexpr float kCoinThickness = 0.005f;
 constexpr float kGrabRadius = 0.17f;     // generous, for a thumb
-const Quat kHeldUp = Euler(-60, 0, 0);   // from the fingers of an outstretched hand
+const Quat kHeldUp = Euler(-78, 0, 0);   // from the fingers of an outstretched hand
 const Quat kFaceUp = Euler(-90, 180, 0); // lays a quad flat, to be read from -z
 
 void PaintNote(Painter& p, const Denomination& note) {
@@ -62,7 +62,7 @@ void AddPiece(MeshKit& kit, const PartPose& at, std::size_t index) {
 MeshPtr PileMesh(std::size_t index) {
     MeshKit kit;
     if (Currency::Denominations()[index].IsCoin()) {
-        for (const Vec3& at : {Vec3(-0.026f, 0.003f, 0.016f), Vec3(0.026f, 0.003f, 0.014f), Vec3(0, 0.009f, 0.012f)})
+        for (const Vec3& at : {Vec3(-0.01f, 0.003f, 0.024f), Vec3(0.008f, 0.009f, 0.022f), Vec3(0, 0.015f, 0.016f)})
             AddPiece(kit, at, index);
     } else {
         for (int note = 0; note < 3; ++note)
@@ -144,7 +144,7 @@ Template Currency::CashTemplate() {
                     MeshKit kit;
                     for (int note = 0; note < 3; ++note) {
                         kit.Push({{0, 0, 0.002f * float(note)}, Euler(0, 0, float(note * 16 + 74))});
-                        AddSheet(kit, {0.06f, 0, 0}, kNoteSize, Picture(note));
+                        AddSheet(kit, {0.06f, 0, 0}, kNoteSize * 1.15f, Picture(note));
                         kit.Pop();
                     }
                     return kit.Build();

@@ -1,6 +1,7 @@
 #include "content/hud/Missions.h"
 
 #include "content/ui/Kit.h"
+#include "customers/checkout/ShiftedWhileServing.h"
 #include "management/missions/MissionSystem.h"
 #include "platform/assets/Assets.h"
 
@@ -12,6 +13,7 @@ constexpr int kSortingOrder = SortingOrder::kHud - 20; // behind the computer's 
 MissionSystem::Objective AddObjective(Object& screen, const std::string& key, const char* icon, int goal) {
     const auto card = Kit::Panel(screen, key, Theme::kGlass, Theme::kCardRadius).At(Anchor::kLeft, {12, -90}).Hidden();
     card.Width(340).Row(Theme::kGap, {12, 12, 18, 12});
+    card.Add<ShiftedWhileServing>(Vec2(0, 325));
     Kit::Badge(card, "Badge", icon, 46, Theme::kPrimary);
     const auto words = Kit::Column(card, "Words", 2).Grow();
     Kit::Label(words, "Task", {"Missions", key}, Theme::kStrong.Sized(19).Colored(kWhite));

@@ -65,7 +65,7 @@ Clip Lowered(float knees, float lean) {
         .Turn(Figure::kHead, Held(-lean / 3));
     clip.Turn(Figure::kLeftLeg, Held(-knees)).Turn(Figure::kLeftShin, Held(2 * knees));
     clip.Turn(Figure::kRightLeg, Held(-knees)).Turn(Figure::kRightShin, Held(2 * knees));
-    return clip.Turn(Figure::kLeftArm, Held({-lean, 0, -10}));
+    return clip.Turn(Figure::kLeftArm, Held({-lean - knees / 3, 0, -10}));
 }
 
 /// Reaches out at that pitch, and brings the item over to the bag.
@@ -94,8 +94,8 @@ Layer Bending() {
 Layer Browsing() {
     Layer layer{{{"Free"}}};
     for (auto [trigger, clip] : {std::pair{"PickUpProduct_High", PickUp(-118)},
-                                 {"PickUpProduct_Medium", PickUp(-76)},
-                                 {"PickUpProduct_Low", PickUp(-68, Lowered(66, 42))}}) {
+                                 {"PickUpProduct_Medium", PickUp(-86)},
+                                 {"PickUpProduct_Low", PickUp(-100, Lowered(62, 36))}}) {
         layer.states.push_back({trigger, clip});
         layer.transitions.push_back({"", trigger, {Machine::On(trigger)}, 0.25f});
     }

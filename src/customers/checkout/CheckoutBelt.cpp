@@ -84,8 +84,7 @@ void CheckoutBelt::Place(const ProductSO& kind, Cell cell, float price) {
     product->SetPrice(price);
 
     item.Get<Highlightable>()->SetHighlighted(true);
-    const Ref<Outline> outline = item.Get<Outline>();
-    product->ShowHighlight(outline ? outline : item.Add<Outline>());
+    product->ShowHighlight(m_Outline);
     m_Products.push_back(product);
     ShowIfOnBelt(*product);
 }
@@ -96,8 +95,16 @@ void CheckoutBelt::ShowIfOnBelt(Product& product) const {
     product.Get<Collider>()->SetEnabled(onBelt); // what cannot be seen cannot be scanned by a stray click
 }
 
+void CheckoutBelt::TakeOff(Product& product) {
+    SetOccupied(product.BaseGrid(), product.Size(), false);
+    product.Get<Collider>()->SetEnabled(false);
+    for (const Ref<MeshRenderer>& renderer : product.Renderers())
+        m_Outline->RemoveTarget(renderer);
+    m_Outline->SetEnabled(!m_Outline->Targets().empty());
+}
+
 void CheckoutBelt::ProductScanned(Ref<Product> product) {
-    SetOccupied(product->BaseGrid(), product->Size(), false);
+    TakeOff(*product);
     std::erase(m_Products, product);
     if (m_Products.empty())
         m_Checkout->FinishedScanning();
@@ -129,8 +136,7 @@ void CheckoutBelt::SlideProducts(int emptyLineCount) {
 
 void CheckoutBelt::ClearBelt() {
     for (const Ref<Product>& product : std::exchange(m_Products, {})) {
-        SetOccupied(product->BaseGrid(), product->Size(), false);
-        product->Get<Collider>()->SetEnabled(false);
+        TakeOff(*product);
         product->ResetProduct();
         Pool::Despawn(product);
     }

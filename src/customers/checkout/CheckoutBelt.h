@@ -6,6 +6,7 @@ namespace tb {
 
 class Checkout;
 class CheckoutBeltGrid;
+class Outline;
 class Product;
 struct ItemQuantity;
 struct ProductSO;
@@ -20,6 +21,8 @@ public:
 
     Template gridPrefab;
     Ref<Checkout> m_Checkout;
+    /// One line round all the products: a line for each would show through its neighbours.
+    Ref<Outline> m_Outline;
     float m_GridSize = 0.1f; // metres
     Cell m_LineSize{0, 0};
     /// Products that reach beyond this many lines are hidden.
@@ -43,6 +46,7 @@ private:
     bool IsFree(Cell baseGrid, Cell size) const;
     void PlaceFirstThatFits(ItemQuantity& shoppingCart, Cell cell);
     void Place(const ProductSO& kind, Cell cell, float price);
+    void TakeOff(Product& product);
     void ShowIfOnBelt(Product& product) const;
 
     std::vector<std::vector<Ref<CheckoutBeltGrid>>> m_Grid; // [x][y]

@@ -7,6 +7,7 @@
 #include "customers/payment/PosTerminal.h"
 #include "customers/payment/VisaPanel.h"
 #include "customers/shopping/Customer.h"
+#include "management/day/DayCycleManager.h"
 #include "platform/core/Log.h"
 #include "platform/drawing/Camera.h"
 #include "platform/input/Input.h"
@@ -43,7 +44,8 @@ void CheckoutInteraction::OnEnable() {
     player.onRotate.Connect(this, &CheckoutInteraction::OnRotate);
     player.onClose.Connect(this, &CheckoutInteraction::OnClose);
     player.onOpenClose.Connect(this, &CheckoutInteraction::OnOpenClose);
-    // The pause menu and a new day hand the controls back, also to a player who is still at the counter.
+    DayCycleManager::Instance()->OnDayFinished.Connect(this, &CheckoutInteraction::Leave);
+    // The pause menu hands the controls back, also to a player who is still at the counter.
     PlayerController::Instance()->onControllerEnabled.Connect(this, &CheckoutInteraction::HoldPlayerStill);
     ShowButtons();
 }
@@ -112,7 +114,8 @@ void CheckoutInteraction::Leave() {
     checkOutVCam->SetActive(false);
     GameScene::Current().SetActiveMovePanel(true);
     FirstPersonController::Instance()->cameraRotation = true;
-    PlayerController::Instance()->EnableController(true, false);
+    if (!DayCycleManager::Instance()->IsDayFinished())
+        PlayerController::Instance()->EnableController(true, false);
     PlayerInteraction::Instance()->InteractionEnd(this);
     PlayerInteraction::Instance()->canRayCast = true;
 }

@@ -27,6 +27,7 @@ public:
     void SetInteractable(Ref<IInteractable> interactable) override;
     /// The counter that the player serves, or served last.
     Ref<Checkout> Counter() const { return m_Checkout; }
+    bool IsServing() const { return m_Checkout && m_Checkout->InInteraction(); }
     bool CollectingChange() const { return m_Checkout && m_Checkout->CollectingChange(); }
     bool PlacingMode() const { return m_PlacingMode; }
     void SetPlacingMode(bool placing);
@@ -51,7 +52,6 @@ private:
     void OnOpenClose();
     void OnLeaveReleased();
 
-    bool IsServing() const { return m_Checkout && m_Checkout->InInteraction(); }
     void HoldPlayerStill();
     void FollowState();
     void ShowPanels();

@@ -16,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Pool.h"
 #include "presentation/audio/SFXManager.h"
 #include "presentation/onboarding/OnboardingManager.h"
@@ -26,6 +25,9 @@
 
 namespace tb {
 namespace {
+
+constexpr float kHopIntoBag = 0.4f; // metres: over the terminal and the bag's rim
+constexpr float kShareInBag = 0.6f; // of its size, so that the largest product fits
 
 bool DrawPaymentByCard() {
     const bool drawn = Random::Value() <= Customer::m_CreditCardPaymentChance;
@@ -53,9 +55,9 @@ void Checkout::ProductScanned(Ref<Product> product, bool cashier) {
     m_Belt->ProductScanned(product);
 
     Object& item = product->Owner();
-    item.Get<Collider>()->SetEnabled(false);
     item.KillTweens();
-    item.TweenPosition(m_ShoppingBag->Position(), m_MovingProductToBagTime).OnComplete([product] {
+    item.TweenScale(item.LocalScale() * kShareInBag, m_MovingProductToBagTime);
+    item.TweenJump(m_ShoppingBag->Position(), kHopIntoBag, 1, m_MovingProductToBagTime).OnComplete([product] {
         product->ResetProduct();
         Pool::Despawn(product);
     });

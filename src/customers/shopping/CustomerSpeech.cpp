@@ -1,5 +1,6 @@
 #include "customers/shopping/CustomerSpeech.h"
 
+#include "customers/checkout/CheckoutInteraction.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "world/player/PlayerController.h"
@@ -22,8 +23,12 @@ void CustomerSpeech::Start() {
 void CustomerSpeech::LateUpdate() {
     if (!m_player)
         return;
-    const Quat facing = LookRotation(Flat(m_player->Position() - Owner().Position()));
+    const Ref<CheckoutInteraction> counter = CheckoutInteraction::Instance();
+    const bool serving = counter && counter->IsServing();
+    const Object& viewer = serving ? *counter->checkOutVCam : *m_player;
+    const Quat facing = LookRotation(Flat(viewer.Position() - Owner().Position()));
     Owner().SetRotation(Slerp(Owner().Rotation(), facing, m_OrthoCamSmoothness));
+    m_Bubble->SetLocalPosition(serving ? m_PlaceWhileServing : Vec3());
 }
 
 void CustomerSpeech::OnDisable() { m_SpeechText->SetEnabled(false); }

@@ -12,6 +12,9 @@ class CustomerSpeech final : public Component {
 public:
     Ref<Text> m_SpeechText;
     Ref<LocalizedText> m_LocalizeStringEvent;
+    Ref<Object> m_Bubble;
+    /// Where the bubble comes down to for the view from a counter, which ends just above people's heads.
+    Vec3 m_PlaceWhileServing;
     float m_OrthoCamSmoothness = 1; // the share of the remaining turn made in each frame
 
     void Setup(const std::string& tableCollection, const std::string& key, const std::vector<std::string>& args);
