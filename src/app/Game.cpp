@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
 #include "foundation/startup/ApplicationStart.h"
 #include "host/bullet/BulletPhysics.h"
@@ -96,6 +97,7 @@ void Game::AddSystems(const GameOptions& options) {
 void Game::StartUp() {
     Scenes::Register(LoadingScene());
     Scenes::Register(MainScene());
+    Scenes::Register(MainMenuScene());
     ApplicationStart::OnStartBeforeSceneLoad();
 }
 

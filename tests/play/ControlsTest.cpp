@@ -41,7 +41,7 @@ TEST_P(Controls, LookingFollowsTheDistanceDraggedAndTheSettings) {
     EXPECT_NEAR(Drag(60, 10).x, turn.x, 0.01f);
 
     Player().sensitivityAdjust /= 2;
-    Input::Action("Look").ApplyParameterOverride("invertVector2:invertY", 1);
+    Input::Action("Look").ApplyParameterOverride("invertVector2:invertY", 0);
     const Vec2 changed = Drag(60, 1);
     EXPECT_NEAR(changed.x, turn.x / 2, 0.01f);
     EXPECT_NEAR(changed.y, -turn.y / 2, 0.01f);

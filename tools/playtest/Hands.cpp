@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "playtest/ScrollTo.h"
 #include "playtest/Walker.h"
 #include "world/screen/InteractButton.h"
 
@@ -88,6 +89,8 @@ void Hands::Press(Object& object) {
         return m_Game.PressAt(captured ? Input::PointerPosition() : PointOnCollider(object));
     }
 
+    if (!captured)
+        ScrollTo(m_Game, *control);
     const Vec2 point = PointOnControl(*control);
     if (!captured)
         m_Game.PressAt(point);

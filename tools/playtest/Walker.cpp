@@ -173,7 +173,7 @@ Vec2 Walker::PixelsFor(Vec2 degrees, float unitsPerPixel) const {
     const Vec2 degreesPerPixel = Input::Action("Look").Process({1, 1}) * unitsPerPixel * m_Player->DegreesPerLookUnit();
     if (degreesPerPixel.x == 0 || degreesPerPixel.y == 0)
         throw PlaytestError("The look sensitivity is zero");
-    return degrees / degreesPerPixel;
+    return Vec2(degrees.x, -degrees.y) / degreesPerPixel;
 }
 
 void Walker::TurnByMouse(Vec2 degrees) { m_Game.MoveMouseBy(PixelsFor(degrees, m_Player->m_MouseLookScale)); }

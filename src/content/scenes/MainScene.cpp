@@ -11,7 +11,10 @@
 #include "content/hud/Hud.h"
 #include "content/hud/Missions.h"
 #include "content/hud/Notices.h"
+#include "content/menus/PauseMenu.h"
 #include "content/people/People.h"
+#include "presentation/settings/SettingsMenuManager.h"
+#include "presentation/menus/EscapeMenuManager.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
 #include "content/report/Report.h"
@@ -79,12 +82,14 @@ void Build() {
     BuildMissions();
     BuildReport();
     BuildTutorial();
+    BuildPauseMenu();
 }
 
 // Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
 StartOrder Order() {
     StartOrder order;
     order.Then<SaveManager>(); // the save
+    order.Then<SettingsMenuManager, EscapeMenuManager>(); // the language before any text; cancel before any mode
     order.Then<StoreLevelManager, LocalizationManager>();
     order.Then<DayCycleManager, ProductLicenseManager, DailyStatisticsManager>();
     order.Then<PriceManager>(); // prices

@@ -17,7 +17,7 @@ Camera SeenFrom(const ViewCamera& view, Vec2 screenSize) {
     const float widening = view.m_FitAspect / Aspect(screenSize);
     const float fieldOfView =
         widening > 1 ? glm::degrees(2 * std::atan(HalfHeight(view.m_FieldOfView) * widening)) : view.m_FieldOfView;
-    return {view.Owner().Position(), view.Owner().Rotation(), fieldOfView, screenSize};
+    return {view.Owner().Position(), view.Owner().Rotation(), fieldOfView, screenSize, view.m_Orthographic ? view.m_OrthographicSize : 0};
 }
 
 /// Chooses the live view and blends to it.
@@ -70,19 +70,24 @@ Camera Camera::Main() { return RunLocal<Director>().Current(); }
 bool Camera::IsBlending() { return RunLocal<Director>().Progress() < 1; }
 
 Ray Camera::ScreenToRay(Vec2 point) const {
-    const Vec2 offset = (point * 2.0f - screenSize) / std::max(screenSize.y, 1.0f) * HalfHeight(fieldOfView);
-    return {position, rotation * glm::normalize(Vec3(offset.x, -offset.y, 1))};
+    const Vec2 offset = (point * 2.0f - screenSize) / std::max(screenSize.y, 1.0f) * Vec2(1, -1);
+    if (orthographicSize > 0)
+        return {position + rotation * Vec3(offset * orthographicSize, 0), Forward()};
+    return {position, rotation * glm::normalize(Vec3(offset * HalfHeight(fieldOfView), 1))};
 }
 
 std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
     const Vec3 local = glm::conjugate(rotation) * (point - position);
     if (local.z <= 1e-4f)
         return std::nullopt;
-    return (Vec2(local.x, -local.y) / (local.z * HalfHeight(fieldOfView)) * screenSize.y + screenSize) * 0.5f;
+    const float halfHeight = orthographicSize > 0 ? orthographicSize : local.z * HalfHeight(fieldOfView);
+    return (Vec2(local.x, -local.y) / halfHeight * screenSize.y + screenSize) * 0.5f;
 }
 
 Mat4 Camera::ViewProjection() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(screenSize), kNear, kFar) *
+    const Vec2 half = Vec2(Aspect(screenSize), 1) * orthographicSize;
+    const Mat4 projection = orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, kNear, kFar) : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(screenSize), kNear, kFar);
+    return projection *
            glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 

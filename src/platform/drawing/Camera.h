@@ -15,6 +15,7 @@ struct Camera {
     Quat rotation;
     float fieldOfView = 60; // vertical, in degrees
     Vec2 screenSize{1280, 720};
+    float orthographicSize = 0; // half the height that is seen, in metres; 0 for a perspective view
 
     /// The live `ViewCamera` as it stands right now, or the blend on the way to it. Works with nothing drawing.
     static Camera Main();
@@ -37,6 +38,8 @@ public:
     float m_BlendTime = 0.35f; // real seconds that the main camera takes to get here; 0 cuts
     /// On a screen narrower than this the view widens, so that what is seen at this aspect still fits. 0 never widens.
     float m_FitAspect = 0;
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5; // half the height that is seen, in metres
 
     static Ref<ViewCamera> Live();
 

@@ -76,6 +76,8 @@ void InputSystem::BeginFrame() {
     m_State.typed.clear();
     m_State.worldPressed = false;
     m_MouseDelta = {};
+    for (Finger& finger : m_Fingers)
+        finger.previous = finger.position;
     if (m_Blocks > 0 || HasTextFocus())
         ReleaseKeys();
     FollowCapture();
@@ -129,21 +131,23 @@ bool InputSystem::Handle(const InputEvent& event) {
 bool InputSystem::HandleFinger(const InputEvent& event) {
     if (m_State.worldPressed)
         return false;
-    const bool known = std::ranges::find(m_Fingers, event.finger) != m_Fingers.end();
+    const auto finger = std::ranges::find(m_Fingers, event.finger, &Finger::id);
+    const bool known = finger != m_Fingers.end();
     if (!known && event.kind != Kind::FingerDown)
         return true;
     UseDevice(InputDevice::Touch);
     m_State.pointer = event.position;
     if (!known) {
-        m_Fingers.push_back(event.finger);
+        m_Fingers.push_back({event.finger, event.position, event.position});
         SendPointer(Phase::Move, event.finger, event.position);
         return false;
     }
 
+    finger->position = event.position;
     if (event.kind == Kind::FingerMove) {
         SendPointer(Phase::Move, event.finger, event.position);
     } else if (event.kind == Kind::FingerUp) {
-        std::erase(m_Fingers, event.finger);
+        m_Fingers.erase(finger);
         SendPointer(Phase::Up, event.finger, event.position);
     } else if (!SendPointer(Phase::Down, event.finger, event.position)) {
         PressWorld(event.position);
@@ -255,8 +259,8 @@ void InputSystem::ReleaseKeys() {
 void InputSystem::CancelPointers() {
     if (std::exchange(m_MouseDownOnUi, false))
         SendPointer(Phase::Cancel, PointerEvent::kMouse, m_Mouse);
-    for (const int finger : std::exchange(m_Fingers, {}))
-        SendPointer(Phase::Cancel, finger, m_State.pointer);
+    for (const Finger& finger : std::exchange(m_Fingers, {}))
+        SendPointer(Phase::Cancel, finger.id, finger.position);
 }
 
 void InputSystem::UseDevice(InputDevice device) {

@@ -57,6 +57,14 @@ public:
     bool HasTextFocus() const { return m_Listener && m_Listener->HasTextFocus(); }
     Vec2 MousePosition() const { return m_Mouse; }
 
+    struct Finger {
+        int id = 0;
+        Vec2 position;
+        Vec2 previous; // a frame ago
+    };
+    /// Those that are on the screen, over the UI or not.
+    const std::vector<Finger>& Fingers() const { return m_Fingers; }
+
     Signal<InputDevice> onDeviceChanged;
     /// A click or tap that the UI did not take.
     Signal<Vec2> onWorldPressed;
@@ -81,7 +89,7 @@ private:
     std::deque<InputAction> m_Actions;
     std::vector<InputEvent> m_Queue;
     std::vector<InputEvent> m_Handling;
-    std::vector<int> m_Fingers; // announced to the UI, and not yet lifted
+    std::vector<Finger> m_Fingers; // announced to the UI, and not yet lifted
     IInputListener* m_Listener = nullptr;
     Vec2 m_Mouse;
     Vec2 m_MouseDelta;

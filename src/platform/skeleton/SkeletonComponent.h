@@ -23,6 +23,7 @@ public:
     /// Goes to the setup pose with no skin and no animation; when that was done before, only if told to overwrite it.
     void Initialize(bool overwrite);
 
+    bool HasData() const { return m_Data != nullptr; }
     const SkeletonData& Data() const { return *m_Data; }
     std::vector<SkeletonSlot>& Slots() { return m_Slots; }
     const Skin& CurrentSkin() const { return m_Skin; }
@@ -31,6 +32,7 @@ public:
 
     /// Replaces what is on the track. Throws for an unknown name.
     std::shared_ptr<TrackEntry> SetAnimation(int track, const std::string& name, bool loop);
+    void ClearTracks() { m_Tracks.clear(); }
     /// Null when nothing plays there.
     std::shared_ptr<TrackEntry> Current(int track) const { return m_Tracks.ValueOr(track, nullptr); }
 

@@ -5,7 +5,7 @@ namespace tb {
 void Button::Adjust(Placement& placement) const {
     constexpr float kTravel = 2;
     Control::Adjust(placement);
-    if (placement.look == Look::Pressed)
+    if (placement.look == ControlLook::Pressed)
         placement.toCanvas.origin += placement.toCanvas.y * kTravel;
 }
 

@@ -79,8 +79,8 @@ void Canvas::Refresh() {
 void Canvas::Gather(UiRect& rect, Canvas& layer) {
     layer.m_Rects.push_back(&rect);
     Placement inner = rect.m_Placement;
-    if (inner.look != Look::Disabled)
-        inner.look = Look::Normal;
+    if (inner.look != ControlLook::Disabled)
+        inner.look = ControlLook::Normal;
     if (rect.m_Clips) {
         const Rect own = inner.toCanvas.Around(rect.Surface());
         inner.clip = Intersection(own, inner.clip.value_or(own));

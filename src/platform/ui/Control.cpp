@@ -10,9 +10,9 @@ void Control::OnDisable() {
 void Control::Adjust(Placement& placement) const {
     placement.interactable &= m_Interactable;
     if (!m_Interactable)
-        placement.look = Look::Disabled;
+        placement.look = ControlLook::Disabled;
     else if (placement.interactable && (m_Pressed || m_Hovered))
-        placement.look = m_Pressed ? Look::Pressed : Look::Hovered;
+        placement.look = m_Pressed ? ControlLook::Pressed : ControlLook::Hovered;
 }
 
 void Control::OnPointerDown(const Pointer&) { Change(m_Pressed, true, Stale::Placement); }

@@ -7,10 +7,10 @@ namespace tb {
 namespace {
 
 /// A clear or pale surface darkens under the pointer, and any other lights up.
-Color Shown(Color color, Look look) {
-    if (look != Look::Hovered && look != Look::Pressed)
+Color Shown(Color color, ControlLook look) {
+    if (look != ControlLook::Hovered && look != ControlLook::Pressed)
         return color;
-    const bool pressed = look == Look::Pressed;
+    const bool pressed = look == ControlLook::Pressed;
     if (color.a == 0)
         return Color::Hex(0x5E6B78, pressed ? 0.28f : 0.14f);
     const bool pale = color.r + color.g + color.b > 2.4f;
@@ -52,8 +52,8 @@ void Image::Paint(UiPainter& painter) {
 }
 
 void Image::PaintShape(UiPainter& painter, Rect area) const {
-    const Look look = painter.CurrentLook();
-    if (look != Look::Pressed && look != Look::Disabled) {
+    const ControlLook look = painter.CurrentLook();
+    if (look != ControlLook::Pressed && look != ControlLook::Disabled) {
         const Vec2 drop(0, m_Shadow.drop);
         painter.Rounded({area.min + drop, area.max + drop}, m_Radius,
                         m_Shadow.color.WithAlpha(m_Shadow.color.a * Color().a), {.blur = m_Shadow.blur});

@@ -82,7 +82,7 @@ UiPainter::UiPainter(const UiRect& rect, CanvasMesh& mesh, Medium medium)
                  m_Placement.toCanvas.y == Vec2(0, medium.unit)) {}
 
 Color UiPainter::Toned(Color color) const {
-    if (m_Placement.look == Look::Disabled) {
+    if (m_Placement.look == ControlLook::Disabled) {
         const float grey = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
         color = color.Mix({grey, grey, grey, color.a}, 0.85f).Mix(Color::Hex(0xE4E8EB, color.a), 0.45f);
     }

@@ -23,7 +23,7 @@ public:
 
     Vec2 Size() const { return m_Rect.Area().Size(); }
     Rect Surface() const { return m_Rect.Surface(); }
-    Look CurrentLook() const { return m_Placement.look; }
+    ControlLook CurrentLook() const { return m_Placement.look; }
     /// Keeps only this share of a turn of what follows, clockwise from the top. 1 keeps all.
     void SetWedge(float turns) { m_Wedge = turns; }
 

@@ -10,7 +10,7 @@ namespace tb {
 class Canvas;
 class UiElement;
 
-enum class Look : std::uint8_t { Normal, Hovered, Pressed, Disabled };
+enum class ControlLook : std::uint8_t { Normal, Hovered, Pressed, Disabled };
 
 /// What a rectangle inherits from those around it.
 struct Placement {
@@ -19,7 +19,7 @@ struct Placement {
     float alpha = 1;
     bool interactable = true;
     bool takesInput = true;
-    Look look = Look::Normal; // only `Disabled` is handed down
+    ControlLook look = ControlLook::Normal; // only `Disabled` is handed down
 };
 
 /// The rectangle of an object below a canvas; every such object gets one. At first it fills its parent or, in a layout
@@ -60,6 +60,7 @@ public:
 
     Vec2 AnchorMin() const { return m_AnchorMin; }
     Vec2 AnchorMax() const { return m_AnchorMax; }
+    Insets AnchorInsets() const { return m_Insets; }
     Vec2 Pivot() const { return m_Pivot; }
     Vec2 Offset() const { return m_Offset; }
     Vec2 WantedSize() const { return m_Wanted; }

@@ -125,7 +125,7 @@ void FirstPersonController::Look() {
         return;
 
     const Vec2 turn = LockAxis * DegreesPerLookUnit();
-    XRotation = std::clamp(XRotation - turn.y, -90.0f, 90.0f);
+    XRotation = std::clamp(XRotation + turn.y, -90.0f, 90.0f); // the settings turn "Look" to have y down
     m_CameraTarget->SetLocalEuler({XRotation, 0, 0});
     Owner().SetRotation(glm::normalize(Yaw(turn.x) * Owner().Rotation()));
 
