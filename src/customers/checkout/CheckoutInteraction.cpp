@@ -45,8 +45,6 @@ void CheckoutInteraction::OnEnable() {
     player.onClose.Connect(this, &CheckoutInteraction::OnClose);
     player.onOpenClose.Connect(this, &CheckoutInteraction::OnOpenClose);
     DayCycleManager::Instance()->OnDayFinished.Connect(this, &CheckoutInteraction::Leave);
-    // The pause menu hands the controls back, also to a player who is still at the counter.
-    PlayerController::Instance()->onControllerEnabled.Connect(this, &CheckoutInteraction::HoldPlayerStill);
     ShowButtons();
 }
 
@@ -73,8 +71,6 @@ void CheckoutInteraction::OnCheckoutStateIdle(Ref<Object> cam) {
 }
 
 void CheckoutInteraction::HoldPlayerStill() {
-    if (!m_Pointer->ActiveSelf())
-        return;
     FirstPersonController& body = *FirstPersonController::Instance();
     body.SetMovementInteraction(false);
     body.cameraRotation = false;
