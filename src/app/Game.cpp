@@ -12,6 +12,7 @@
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
 #include "host/sdl/SdlWindow.h"
+#include "host/stb/StbPictureDecoder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
@@ -90,6 +91,7 @@ void Game::AddSystems(const GameOptions& options) {
     m_Engine.Add<WebSystem>(MakeCurlTransport());
 
     // Drawing
+    m_Engine.Add<StbPictureDecoder>();
     if (m_Window)
         m_Engine.Add<DrawingSystem>(MakeGlesRenderer());
 }

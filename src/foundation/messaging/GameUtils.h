@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/messaging/MessageRouter.h"
+#include "platform/streams/Stream.h"
 
 /// The way to the message bus that start-up puts in the locator.
 namespace tb::GameUtils {
@@ -25,5 +26,16 @@ template <class T> void AddHandler(MessageCallback<T> handler, const Referable* 
 }
 
 template <class T> void RemoveHandler(const MessageCallback<T>& handler) { Router()->RemoveHandler<T>(handler); }
+
+/// Each subscription is a handler, which leaves the bus at the first message after it was disposed of.
+template <class T> Stream<T> AsObservable() {
+    return Stream<T>([](const SinkPtr<T>& sink) {
+        const auto handler = std::make_shared<std::function<void(const T&)>>();
+        *handler = [sink, self = std::weak_ptr(handler)](const T& message) {
+            sink->IsOpen() ? sink->Next(message) : RemoveHandler<T>(self.lock());
+        };
+        AddHandler<T>(handler);
+    });
+}
 
 } // namespace tb::GameUtils

@@ -48,6 +48,7 @@ void ReadHosts(const AssetNode& hosts, const std::filesystem::path& folder, Serv
     settings.attributionHost = Address(hosts, "attribution");
     settings.pictureHost = Address(hosts, "pictures");
     settings.geolocationHost = Address(hosts, "geolocation");
+    settings.sheetHost = Address(hosts, "sheets");
     settings.flagUrl = Address(hosts, "flags");
     settings.pingAddress = Text(hosts, "ping");
     settings.remoteConfigUrl = AddressOrFile(hosts, "remoteConfig", folder);

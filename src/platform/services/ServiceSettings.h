@@ -58,6 +58,7 @@ struct ServiceSettings {
     std::string attributionHost; // scheme and host
     std::string pictureHost;     // scheme and host
     std::string geolocationHost; // scheme and host
+    std::string sheetHost;       // scheme and host
     std::string flagUrl;         // with "{0}" for the country code
     std::string pingAddress;     // "host:port"
     std::string remoteConfigUrl; // http, https or file

@@ -57,6 +57,14 @@ TEST_F(MessagingTest, AFailureOrAnAdditionEndsTheRaiseAndLeavesRemovalsPending) 
     EXPECT_EQ(Raise(), "bc");
 }
 
+TEST_F(MessagingTest, AStreamOfMessagesEndsWithItsSubscription) {
+    const Subscription subscription = GameUtils::AsObservable<Ping>().Subscribe([&](const Ping&) { m_Heard += 's'; });
+    Add('a');
+    EXPECT_EQ(Raise(), "sa");
+    subscription.Dispose();
+    EXPECT_EQ(Raise(), "a");
+}
+
 TEST_F(MessagingTest, AChangeOfSceneKeepsOnlyTheEmptiedBus) {
     ServiceFactory& locator = ServiceFactory::Instance();
     locator.RegisterTransient<Message, Ping>();
