@@ -29,6 +29,7 @@ void UploadRegion(Texture& texture, PixelRect changed) {
     int height = std::min((changed.y + changed.height + cell - 1) / cell * cell, texture.Height()) - top;
 
     std::vector<Rgba> pixels;
+    pixels.reserve(std::size_t(width) * std::size_t(height));
     for (int y = top; y < top + height; ++y) {
         const std::span<const Rgba> row = texture.Pixels().subspan(y * texture.Width() + left, width);
         pixels.insert(pixels.end(), row.begin(), row.end());
@@ -89,13 +90,17 @@ void Device::Bind(const TexturePtr& texture, Filter filter) {
 
 void Device::Bind(const MeshPtr& mesh) {
     const auto [entry, isNew] = m_Meshes.try_emplace(mesh.get());
-    StoredMesh& stored = entry->second;
-    glBindVertexArray(stored.layout);
-    if (!isNew)
-        return;
-    stored.source = mesh;
-    gl::Upload(GL_ARRAY_BUFFER, stored.vertices, mesh->vertices, GL_STATIC_DRAW);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh->indices, GL_STATIC_DRAW);
+    if (isNew) {
+        entry->second.source = mesh;
+        entry->second.buffers.Upload(*mesh, GL_STATIC_DRAW);
+    }
+    entry->second.buffers.Bind();
+}
+
+void MeshBuffers::Upload(const Mesh& mesh, GLenum usage) {
+    Bind();
+    gl::Upload(GL_ARRAY_BUFFER, m_Vertices, mesh.vertices, usage);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, m_Indices, mesh.indices, usage);
     gl::Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     gl::Attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     gl::Attribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));

@@ -8,6 +8,18 @@
 
 namespace tb {
 
+/// The device's copy of a mesh.
+class MeshBuffers {
+public:
+    void Upload(const Mesh& mesh, GLenum usage);
+    void Bind() const { glBindVertexArray(m_Layout); }
+
+private:
+    gl::VertexArray m_Layout;
+    gl::Buffer m_Vertices;
+    gl::Buffer m_Indices;
+};
+
 /// What all passes share: the device's copies of meshes and textures, and the count of what was drawn.
 class Device {
 public:
@@ -36,9 +48,7 @@ private:
     };
     struct StoredMesh {
         std::weak_ptr<const Mesh> source;
-        gl::VertexArray layout;
-        gl::Buffer vertices;
-        gl::Buffer indices;
+        MeshBuffers buffers;
     };
 
     bool m_IsSoftware;

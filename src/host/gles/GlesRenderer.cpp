@@ -128,7 +128,7 @@ void GlesRenderer::DrawSolids(const RenderScene& scene, const Camera& camera, Qu
     const float pixelAngle = glm::radians(camera.fieldOfView) / camera.screenSize.y;
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_Lighting.SetView(viewProjection, camera.position);
-    m_List.Gather(scene, {viewProjection, camera.position, kSmallestPixels * pixelAngle, hidden});
+    m_List.Gather(scene, {viewProjection, camera.position, kSmallestPixels * pixelAngle, hidden, true});
     m_Meshes.Load(m_List);
     m_Meshes.Draw(Stage::Opaque, quality);
     if (!scene.skies.empty())

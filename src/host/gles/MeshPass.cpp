@@ -32,6 +32,7 @@ std::string DefinesFor(Surface surface, bool textured, Quality quality) {
 void MeshPass::Load(const DrawList& list) {
     m_List = &list;
     gl::Upload(GL_ARRAY_BUFFER, m_Instances, list.Instances(), GL_STREAM_DRAW);
+    m_Pool.Upload(list.Pool(), GL_STREAM_DRAW);
 }
 
 void MeshPass::Draw(Stage stage, Quality quality) {
@@ -59,7 +60,7 @@ void MeshPass::DrawSilhouettes() {
 
 // OpenGL ES 3.0 has no first instance, so the attributes are pointed at it.
 void MeshPass::Bind(const DrawList::Item& item) {
-    m_Device.Bind(*item.mesh);
+    item.mesh ? m_Device.Bind(*item.mesh) : m_Pool.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     for (GLuint i = 0; i < 4; ++i) {
         gl::Attribute(kFirstInstanceAttribute + i, 4, i < 3 ? GL_FLOAT : GL_UNSIGNED_BYTE, sizeof(MeshInstance),
@@ -71,7 +72,7 @@ void MeshPass::Bind(const DrawList::Item& item) {
 void MeshPass::DrawItem(const DrawList::Item& item, Quality quality) {
     const Material& material = *item.material;
     Bind(item);
-    for (const Mesh::Part& part : (*item.mesh)->parts) {
+    for (const Mesh::Part& part : item.mesh ? std::span((*item.mesh)->parts) : std::span(&item.pooled, 1)) {
         const TexturePtr& texture = material.texture ? material.texture : part.texture;
         const bool textured = texture && material.surface != Surface::Hologram;
         if (textured)

@@ -26,6 +26,7 @@ private:
     Device& m_Device;
     const DrawList* m_List = nullptr;
     gl::Buffer m_Instances;
+    MeshBuffers m_Pool;
     std::map<std::tuple<Material::Surface, bool, Quality>, Program> m_Programs;
     std::optional<Program> m_Silhouette;
 };

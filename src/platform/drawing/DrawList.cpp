@@ -19,44 +19,120 @@ bool IsWithin(const RenderBatch::Entry& entry, const Bounds& bounds) {
     return glm::all(glm::lessThan(glm::abs(entry.center - bounds.Center()) + entry.extent, bounds.Size() * 0.5f));
 }
 
+/// Solid things that hide others go first, then the small things, then the floors and walls behind them all, each near to
+/// far. See-through things go far to near.
+float OrderOf(DrawList::Stage stage, const Mesh& mesh, float range, float size) {
+    constexpr float kRoomSized = 2.5f; // metres
+    constexpr float kRank = 1000;
+    if (stage != DrawList::Stage::Opaque)
+        return -(range + size);
+    return range + size + kRank * (size > kRoomSized ? 2.0f : mesh.occluders.empty() ? 1.0f : 0.0f);
+}
+
+bool IsWorthPooling(const DrawList::Item& item) {
+    constexpr int kMostTriangles = 64;
+    const Mesh& mesh = **item.mesh;
+    return item.stage == DrawList::Stage::Decals && mesh.parts.size() == 1 &&
+           mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
+}
+
+Vec3 Transformed(const MeshInstance& instance, Vec4 v) {
+    return {glm::dot(instance.rows[0], v), glm::dot(instance.rows[1], v), glm::dot(instance.rows[2], v)};
+}
+
 } // namespace
 
-void DrawList::Gather(const RenderScene& scene, const View& view) {
+void DrawList::Clear() {
     m_Items.clear();
+    m_SmallItems.clear();
     m_Instances.clear();
+    m_Pool.vertices.clear();
+    m_Pool.indices.clear();
+}
+
+void DrawList::Gather(const RenderScene& scene, const View& view) {
+    Clear();
     const Frustum frustum(view.viewProjection);
+    if (view.occludes)
+        MapOccluders(scene, view, frustum);
     for (const auto& batch : scene.Batches())
         Gather(*batch, view, frustum);
+    PoolSmallItems();
     std::ranges::sort(m_Items, {}, [](const Item& item) { return std::tuple(item.stage, item.order, item.firstInstance); });
 }
 
-void DrawList::Gather(const RenderBatch& batch, const View& view, const Frustum& frustum) {
-    const int first = int(m_Instances.size());
-    float nearest = std::numeric_limits<float>::max(); // squared
-    float size = 0;
-    for (const RenderBatch::Entry& entry : batch.entries) {
-        const float range = SquaredLength(entry.center - view.eye);
-        if (SquaredLength(entry.extent) <= range * view.smallest * view.smallest ||
-            !frustum.Sees(entry.center, entry.extent) || (view.hidden && IsWithin(entry, *view.hidden)))
+void DrawList::MapOccluders(const RenderScene& scene, const View& view, const Frustum& frustum) {
+    m_Occlusion.Clear(view.viewProjection);
+    for (const auto& batch : scene.Batches()) {
+        const std::vector<Vec3>& corners = batch->mesh->occluders;
+        if (corners.empty() || StageOf(*batch->material) != Stage::Opaque)
             continue;
-        m_Instances.push_back(entry.instance);
-        if (range < nearest) {
-            nearest = range;
-            size = glm::length(entry.extent);
+        for (const RenderBatch::Entry& entry : batch->entries) {
+            if (!frustum.Sees(entry.center, entry.extent))
+                continue;
+            const auto corner = [&](std::size_t i) { return Transformed(entry.instance, {corners[i], 1}); };
+            for (std::size_t i = 0; i < corners.size(); i += 3)
+                m_Occlusion.AddTriangle(corner(i), corner(i + 1), corner(i + 2));
         }
     }
-    const int count = int(m_Instances.size()) - first;
-    if (count == 0)
-        return;
-    // Solid things go near to far, with walls and floors after what stands before them; see-through ones far to near.
+}
+
+void DrawList::Gather(const RenderBatch& batch, const View& view, const Frustum& frustum) {
     const Stage stage = StageOf(*batch.material);
-    const float order = (std::sqrt(nearest) + size) * (stage == Stage::Opaque ? 1.0f : -1.0f);
-    m_Items.push_back({&batch.mesh, batch.material.get(), first, count, stage, order});
+    const bool occludes = view.occludes && stage != Stage::ThroughWalls;
+    m_Seen.clear();
+    for (const RenderBatch::Entry& entry : batch.entries) {
+        const float range = SquaredLength(entry.center - view.eye);
+        if (SquaredLength(entry.extent) > range * view.smallest * view.smallest &&
+            frustum.Sees(entry.center, entry.extent) && !(view.hidden && IsWithin(entry, *view.hidden)) &&
+            !(occludes && m_Occlusion.Hides(entry.center, entry.extent)))
+            m_Seen.push_back({stage == Stage::Opaque ? range : -range, &entry});
+    }
+    if (m_Seen.empty())
+        return;
+
+    std::ranges::sort(m_Seen, {}, &Seen::range);
+    const Seen& nearest = stage == Stage::Opaque ? m_Seen.front() : m_Seen.back();
+    const float order = OrderOf(stage, *batch.mesh, std::sqrt(std::abs(nearest.range)), glm::length(nearest.entry->extent));
+    const Item item{&batch.mesh, batch.material.get(), int(m_Instances.size()), int(m_Seen.size()), stage, order};
+    (IsWorthPooling(item) ? m_SmallItems : m_Items).push_back(item);
+    for (const Seen& seen : m_Seen)
+        m_Instances.push_back(seen.entry->instance);
+}
+
+void DrawList::PoolSmallItems() {
+    const auto textureOf = [](const Item& item) -> const TexturePtr& { return (*item.mesh)->parts[0].texture; };
+    std::ranges::sort(m_SmallItems, {}, [&](const Item& item) {
+        return std::tuple(item.material, textureOf(item).get(), item.firstInstance);
+    });
+    const int unmoved = int(m_Instances.size());
+    m_Instances.push_back(MeshInstance::Of(Mat4(1), kWhite));
+    for (const Item& small : m_SmallItems) {
+        const Item* last = m_Items.empty() ? nullptr : &m_Items.back();
+        if (!last || last->mesh || last->material != small.material || last->pooled.texture != textureOf(small))
+            m_Items.push_back({nullptr, small.material, unmoved, 1, small.stage, small.order,
+                               {textureOf(small), std::uint32_t(m_Pool.indices.size())}});
+        for (const MeshInstance& instance : Instances().subspan(small.firstInstance, small.instanceCount))
+            AddToPool(**small.mesh, instance);
+        Mesh::Part& part = m_Items.back().pooled;
+        part.indexCount = std::uint32_t(m_Pool.indices.size()) - part.firstIndex;
+    }
+}
+
+void DrawList::AddToPool(const Mesh& mesh, const MeshInstance& instance) {
+    for (const std::uint32_t index : mesh.indices)
+        m_Pool.indices.push_back(std::uint32_t(m_Pool.vertices.size()) + index);
+    for (MeshVertex vertex : mesh.vertices) {
+        vertex.position = Transformed(instance, {vertex.position, 1});
+        vertex.normal = Transformed(instance, {vertex.normal, 0});
+        if (vertex.tinted)
+            vertex.color = vertex.color.ToColor() * instance.tint.ToColor();
+        m_Pool.vertices.push_back(vertex);
+    }
 }
 
 std::optional<Bounds> DrawList::Gather(const Outline& outline) {
-    m_Items.clear();
-    m_Instances.clear();
+    Clear();
     m_Targets.clear();
     for (const Ref<MeshRenderer>& target : outline.Targets()) {
         if (target && target->IsRunning() && target->Mesh() && !IsContactShadow(*target))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/Frustum.h"
+#include "platform/drawing/OcclusionMap.h"
 #include "platform/drawing/RenderScene.h"
 
 #include <optional>
@@ -12,14 +13,15 @@ class DrawList {
 public:
     enum class Stage { Opaque, Decals, Blended, ThroughWalls };
 
-    /// Copies of one mesh that are drawn with one call.
+    /// Copies of one mesh, which take one call for each of its parts.
     struct Item {
-        const MeshPtr* mesh;
+        const MeshPtr* mesh; // null for a range of the pooled triangles
         const Material* material;
         int firstInstance;
         int instanceCount;
         Stage stage = Stage::Opaque;
         float order = 0;
+        Mesh::Part pooled = {};
     };
 
     struct View {
@@ -29,6 +31,8 @@ public:
         float smallest = 0;
         /// Leaves out what stands wholly within.
         std::optional<Bounds> hidden;
+        /// Leaves out what stands behind large opaque faces. Only for a view in perspective.
+        bool occludes = false;
     };
 
     void Gather(const RenderScene& scene, const View& view);
@@ -37,12 +41,27 @@ public:
 
     std::span<const Item> Items(Stage stage) const;
     std::span<const MeshInstance> Instances() const { return m_Instances; }
+    /// Small, rare meshes such as the stickers on boxes, copied into world space so that they share calls.
+    const Mesh& Pool() const { return m_Pool; }
 
 private:
+    struct Seen {
+        float range; // squared
+        const RenderBatch::Entry* entry;
+    };
+
+    void Clear();
+    void MapOccluders(const RenderScene& scene, const View& view, const Frustum& frustum);
     void Gather(const RenderBatch& batch, const View& view, const Frustum& frustum);
+    void PoolSmallItems();
+    void AddToPool(const Mesh& mesh, const MeshInstance& instance);
 
     std::vector<Item> m_Items;
+    std::vector<Item> m_SmallItems;
     std::vector<MeshInstance> m_Instances;
+    Mesh m_Pool;
+    OcclusionMap m_Occlusion;
+    std::vector<Seen> m_Seen;
     std::vector<const MeshRenderer*> m_Targets;
 };
 

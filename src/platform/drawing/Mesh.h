@@ -30,6 +30,8 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<Part> parts;
     Bounds bounds;
+    /// The corners of its large upright triangles, which are worth testing other things against.
+    std::vector<Vec3> occluders;
 
     int TriangleCount() const { return int(indices.size() / 3); }
 };

@@ -19,6 +19,17 @@ glm::mat3 NormalMatrix(const Mat4& matrix) { return glm::transpose(glm::inverse(
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 Vec3 Direction(Vec3 v) { return SquaredLength(v) > 0 ? glm::normalize(v) : kUp; }
 
+std::vector<Vec3> OccludersOf(const Mesh& mesh) {
+    constexpr float kSmallestArea = 0.15f; // square metres, as seen from the side
+    std::vector<Vec3> corners;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        if (glm::length(Flat(glm::cross(corner(1) - corner(0), corner(2) - corner(0)))) / 2 >= kSmallestArea)
+            corners.insert(corners.end(), {corner(0), corner(1), corner(2)});
+    }
+    return corners;
+}
+
 } // namespace
 
 Mat4 PartPose::Matrix() const {
@@ -154,6 +165,7 @@ MeshPtr MeshKit::Build() const {
         mesh->bounds = {m_Vertices[0].position, m_Vertices[0].position};
     for (const MeshVertex& vertex : m_Vertices)
         mesh->bounds = {glm::min(mesh->bounds.min, vertex.position), glm::max(mesh->bounds.max, vertex.position)};
+    mesh->occluders = OccludersOf(*mesh);
     return mesh;
 }
 

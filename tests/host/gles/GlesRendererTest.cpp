@@ -76,6 +76,29 @@ TEST_F(GlesRendererTest, ThePictureFollowsMovesTintsAndRemovals) {
     EXPECT_GT(Seen(below).b, 200);
 }
 
+TEST_F(GlesRendererTest, OnlyWhatIsWhollyBehindAnOpaqueWallIsLeftOut) {
+    const MeshPtr wall = MeshKit().Quad({{-5, 0, 0}, Yaw(180)}, {10, 10}, kWhite).Build();
+    MeshRenderer& screen = Object::Create("Wall", {0, 0, 5}, Yaw(-30)).Add<MeshRenderer>(wall);
+    AddCube({-3, 0, 12}, kRed);
+    AddCube({-0.45f, 2, 12}, kGreen); // peeps round the edge
+    AddCube({-1, 0, 3}, kBlue);
+    EXPECT_EQ(Draw().triangles, 2 + 2 * 12);
+    EXPECT_GT(Seen({0.02f, 2, 11.5f}).g, 200);
+
+    screen.SetMaterial(Material::Glass());
+    EXPECT_EQ(Draw().triangles, 2 + 3 * 12);
+}
+
+TEST_F(GlesRendererTest, SmallDecalsOfManyKindsShareACall) {
+    const MaterialPtr printed = Material::Make({.surface = Material::Surface::Decal, .glow = 1});
+    for (int kind = 0; kind < 20; ++kind) {
+        Object::Create("Sticker", {float(kind - 10), 0, 20}, Yaw(180))
+            .Add<MeshRenderer>(MeshKit().Quad({}, Vec2(0.8f), kWhite).Build(), printed, kind == 13 ? kRed : kBlue);
+    }
+    EXPECT_EQ(Draw().drawCalls, 1);
+    EXPECT_EQ(Seen({3, 0, 20}), Rgba(kRed));
+}
+
 TEST_F(GlesRendererTest, OutlinesAndHologramsShowAtEveryQuality) {
     MeshRenderer& cube = AddCube({0, 0, 4}, kBlue);
     AddCube({0, 0, 2}, kWhite, Material::Hologram(kRed.WithAlpha(0))).Owner().SetLocalScale(0.1f);
