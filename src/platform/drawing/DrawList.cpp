@@ -30,9 +30,9 @@ float OrderOf(DrawList::Stage stage, const Mesh& mesh, float range, float size) 
 }
 
 bool IsWorthPooling(const DrawList::Item& item) {
-    constexpr int kMostTriangles = 64;
+    constexpr int kMostTriangles = 240;
     const Mesh& mesh = **item.mesh;
-    return item.stage == DrawList::Stage::Decals && mesh.parts.size() == 1 &&
+    return item.stage <= DrawList::Stage::Decals && mesh.parts.size() == 1 && mesh.occluders.empty() &&
            mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
 }
 
@@ -103,7 +103,7 @@ void DrawList::Gather(const RenderBatch& batch, const View& view, const Frustum&
 void DrawList::PoolSmallItems() {
     const auto textureOf = [](const Item& item) -> const TexturePtr& { return (*item.mesh)->parts[0].texture; };
     std::ranges::sort(m_SmallItems, {}, [&](const Item& item) {
-        return std::tuple(item.material, textureOf(item).get(), item.firstInstance);
+        return std::tuple(item.material, textureOf(item).get(), item.order, item.firstInstance);
     });
     const int unmoved = int(m_Instances.size());
     m_Instances.push_back(MeshInstance::Of(Mat4(1), kWhite));

@@ -41,7 +41,7 @@ public:
 
     std::span<const Item> Items(Stage stage) const;
     std::span<const MeshInstance> Instances() const { return m_Instances; }
-    /// Small, rare meshes such as the stickers on boxes, copied into world space so that they share calls.
+    /// Small meshes of which few are in view, such as the stickers on boxes, copied into world space so that they share calls.
     const Mesh& Pool() const { return m_Pool; }
 
 private:

@@ -81,7 +81,7 @@ TEST_F(GlesRendererTest, OnlyWhatIsWhollyBehindAnOpaqueWallIsLeftOut) {
     MeshRenderer& screen = Object::Create("Wall", {0, 0, 5}, Yaw(-30)).Add<MeshRenderer>(wall);
     AddCube({-3, 0, 12}, kRed);
     AddCube({-0.45f, 2, 12}, kGreen); // peeps round the edge
-    AddCube({-1, 0, 3}, kBlue);
+    AddCube({-1, -1, 3}, kBlue);
     EXPECT_EQ(Draw().triangles, 2 + 2 * 12);
     EXPECT_GT(Seen({0.02f, 2, 11.5f}).g, 200);
 
