@@ -70,10 +70,10 @@ FrameFigures GlesRenderer::Draw(RenderScene& scene, const Camera& camera, const 
 
     BindPicture(quality);
     DrawWorld(scene, camera, quality);
+    for (const Outline* outline : scene.outlines)
+        m_Outlines.Draw(*outline, camera, m_Smooth ? m_Smooth->Framebuffer() : 0);
     if (m_Smooth)
         m_Smooth->CopyToScreen();
-    for (const Outline* outline : scene.outlines)
-        m_Outlines.Draw(*outline, camera.ViewProjection(), m_Size);
     m_Canvases.DrawFloating(scene, CanvasRenderer::Kind::OnTop, camera.position);
     m_Canvases.DrawOverlay(overlay, m_Size);
     return m_Device.Figures();
@@ -107,7 +107,8 @@ void GlesRenderer::DrawReflection(const RenderScene& scene) {
     }
     const int face = m_NextFace++;
     m_Reflection.Bind(face);
-    DrawSolids(scene, {probe->Owner().Position(), ReflectionTarget::FaceRotation(face), 90, Vec2(ReflectionTarget::kSize)},
+    DrawSolids(scene,
+               {probe->Owner().Position(), ReflectionTarget::FaceRotation(face), 90, Vec2(ReflectionTarget::kSize)},
                Quality::Low, m_Lighting.Indoors());
 }
 

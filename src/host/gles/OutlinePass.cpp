@@ -7,6 +7,8 @@ namespace tb {
 namespace {
 
 constexpr float kLineWidth = 0.0045f; // of the screen's height
+constexpr float kReach = 6;           // metres; outlines mark what can be handled, and each costs two calls
+constexpr float kLead = 0.25f;        // metres that the line stands before its targets, clear of what they lie on
 
 /// The part of the screen that the box covers, in 0..1 from the bottom left.
 Rect Footprint(const Bounds& bounds, const Mat4& viewProjection) {
@@ -21,32 +23,53 @@ Rect Footprint(const Bounds& bounds, const Mat4& viewProjection) {
     return covered;
 }
 
+/// In -1..1. Whoever walks between the camera and the box hides the line too.
+float DepthBefore(const Bounds& bounds, const Camera& camera) {
+    const Vec3 forward = camera.Forward();
+    const float nearest =
+        glm::dot(bounds.Center() - camera.position, forward) - glm::dot(bounds.Size() * 0.5f, glm::abs(forward));
+    const Vec4 clip =
+        camera.ViewProjection() * Vec4(camera.CenterRay().At(std::max(nearest - kLead, 2 * Camera::kNear)), 1);
+    return clip.z / clip.w;
+}
+
+void Scissor(Rect covered, Vec2 screenSize, float margin) {
+    const glm::ivec2 corner = covered.min * screenSize - margin;
+    const glm::ivec2 size = glm::max(covered.Size() * screenSize, 0.0f) + 2 * margin;
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 } // namespace
 
 OutlinePass::OutlinePass(Device& device, MeshPass& meshes)
     : m_Device(device), m_Meshes(meshes), m_Program(Shaders::kOutline) {}
 
-void OutlinePass::Draw(const Outline& outline, const Mat4& viewProjection, glm::ivec2 screenSize) {
+void OutlinePass::Draw(const Outline& outline, const Camera& camera, GLuint picture) {
+    const Mat4 viewProjection = camera.ViewProjection();
     const std::optional<Bounds> bounds = m_List.Gather(outline);
-    if (!bounds)
+    if (!bounds || !Frustum(viewProjection).Sees(bounds->Center(), bounds->Size() * 0.5f))
         return;
-    BindMask(screenSize);
+    if (glm::distance(camera.position, glm::clamp(camera.position, bounds->min, bounds->max)) > kReach)
+        return;
+
+    const float width = kLineWidth * camera.screenSize.y;
+    const Rect covered = Footprint(*bounds, viewProjection);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(covered, camera.screenSize, 2 * width + 4);
+    BindMask(glm::max(glm::ivec2(camera.screenSize), 1));
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     m_Meshes.Load(m_List);
     m_Meshes.DrawSilhouettes();
 
-    const float width = kLineWidth * float(screenSize.y);
-    const Rect covered = Footprint(*bounds, viewProjection);
-    const glm::ivec2 corner = covered.min * Vec2(screenSize) - width - 1.0f;
-    const glm::ivec2 size = covered.Size() * Vec2(screenSize) + 2 * width + 4.0f;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    Scissor(covered, camera.screenSize, width + 2);
     glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     gl::Bind(gl::kPicture, m_Mask);
     glBindSampler(gl::kPicture, 0);
-    m_Program.Use(outline.m_Color, {width / Vec2(screenSize), 0, 0});
+    m_Program.Use(outline.m_Color, {width / camera.screenSize, DepthBefore(*bounds, camera), 0});
     m_Device.DrawScreen();
     glDisable(GL_SCISSOR_TEST);
 }

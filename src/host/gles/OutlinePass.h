@@ -1,15 +1,17 @@
 #pragma once
 
 #include "host/gles/MeshPass.h"
+#include "platform/drawing/Camera.h"
 
 namespace tb {
 
-/// Draws each outline's targets into a mask, then a line round the mask onto the screen.
+/// Draws each outline's targets into a mask, then a line round the mask onto the picture.
 class OutlinePass {
 public:
     OutlinePass(Device& device, MeshPass& meshes);
 
-    void Draw(const Outline& outline, const Mat4& viewProjection, glm::ivec2 screenSize);
+    /// `picture` is the framebuffer that holds the world and its depths.
+    void Draw(const Outline& outline, const Camera& camera, GLuint picture);
 
 private:
     void BindMask(glm::ivec2 size);

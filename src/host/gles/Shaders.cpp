@@ -217,13 +217,13 @@ void main() {
 #endif
 )";
 
-// u_Picture is the silhouette, and u_Values.xy the line's width as a share of the screen.
+// u_Picture is the silhouette, and u_Values.xy the line's width as a share of the screen; z is its depth.
 const char* const kOutline = R"(
 VARYING vec2 v_Uv;
 
 #ifdef VERTEX
 void main() {
-    gl_Position = vec4(ScreenCorner(), 0.0, 1.0);
+    gl_Position = vec4(ScreenCorner(), u_Values.z, 1.0);
     v_Uv = gl_Position.xy * 0.5 + 0.5;
 }
 #else

@@ -11,6 +11,7 @@ public:
     explicit SmoothTarget(glm::ivec2 size);
 
     glm::ivec2 Size() const { return m_Size; }
+    GLuint Framebuffer() const { return m_Sampled; }
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Sampled); }
     void CopyToScreen() const;
 

@@ -19,8 +19,8 @@ bool IsWithin(const RenderBatch::Entry& entry, const Bounds& bounds) {
     return glm::all(glm::lessThan(glm::abs(entry.center - bounds.Center()) + entry.extent, bounds.Size() * 0.5f));
 }
 
-/// Solid things that hide others go first, then the small things, then the floors and walls behind them all, each near to
-/// far. See-through things go far to near.
+/// Solid things that hide others go first, then the small things, then the floors and walls behind them all, each near
+/// to far. See-through things go far to near.
 float OrderOf(DrawList::Stage stage, const Mesh& mesh, float range, float size) {
     constexpr float kRoomSized = 2.5f; // metres
     constexpr float kRank = 1000;
@@ -32,8 +32,9 @@ float OrderOf(DrawList::Stage stage, const Mesh& mesh, float range, float size) 
 bool IsWorthPooling(const DrawList::Item& item) {
     constexpr int kMostTriangles = 240;
     const Mesh& mesh = **item.mesh;
-    return item.stage <= DrawList::Stage::Decals && mesh.parts.size() == 1 && mesh.occluders.empty() &&
-           mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
+    const bool anyOrder =
+        item.stage == DrawList::Stage::Decals || (item.stage == DrawList::Stage::Opaque && mesh.occluders.empty());
+    return anyOrder && mesh.parts.size() == 1 && mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
 }
 
 Vec3 Transformed(const MeshInstance& instance, Vec4 v) {
@@ -58,7 +59,8 @@ void DrawList::Gather(const RenderScene& scene, const View& view) {
     for (const auto& batch : scene.Batches())
         Gather(*batch, view, frustum);
     PoolSmallItems();
-    std::ranges::sort(m_Items, {}, [](const Item& item) { return std::tuple(item.stage, item.order, item.firstInstance); });
+    std::ranges::sort(m_Items, {},
+                      [](const Item& item) { return std::tuple(item.stage, item.order, item.firstInstance); });
 }
 
 void DrawList::MapOccluders(const RenderScene& scene, const View& view, const Frustum& frustum) {
@@ -93,7 +95,8 @@ void DrawList::Gather(const RenderBatch& batch, const View& view, const Frustum&
 
     std::ranges::sort(m_Seen, {}, &Seen::range);
     const Seen& nearest = stage == Stage::Opaque ? m_Seen.front() : m_Seen.back();
-    const float order = OrderOf(stage, *batch.mesh, std::sqrt(std::abs(nearest.range)), glm::length(nearest.entry->extent));
+    const float order =
+        OrderOf(stage, *batch.mesh, std::sqrt(std::abs(nearest.range)), glm::length(nearest.entry->extent));
     const Item item{&batch.mesh, batch.material.get(), int(m_Instances.size()), int(m_Seen.size()), stage, order};
     (IsWorthPooling(item) ? m_SmallItems : m_Items).push_back(item);
     for (const Seen& seen : m_Seen)
@@ -110,7 +113,12 @@ void DrawList::PoolSmallItems() {
     for (const Item& small : m_SmallItems) {
         const Item* last = m_Items.empty() ? nullptr : &m_Items.back();
         if (!last || last->mesh || last->material != small.material || last->pooled.texture != textureOf(small))
-            m_Items.push_back({nullptr, small.material, unmoved, 1, small.stage, small.order,
+            m_Items.push_back({nullptr,
+                               small.material,
+                               unmoved,
+                               1,
+                               small.stage,
+                               small.order,
                                {textureOf(small), std::uint32_t(m_Pool.indices.size())}});
         for (const MeshInstance& instance : Instances().subspan(small.firstInstance, small.instanceCount))
             AddToPool(**small.mesh, instance);

@@ -7,7 +7,7 @@ namespace tb {
 
 class MeshRenderer;
 
-/// Draws one line round the joint silhouette of its targets, for as long as it is enabled.
+/// Draws one line round the joint silhouette of its targets, while it is enabled and they are near.
 class Outline final : public Component {
 public:
     Color m_Color = Color::Hex(0xFFC23D);

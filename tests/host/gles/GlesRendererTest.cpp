@@ -114,6 +114,11 @@ TEST_F(GlesRendererTest, OutlinesAndHologramsShowAtEveryQuality) {
         EXPECT_EQ(Seen(edge, {-3, 0}).g, 0);
         EXPECT_GT(std::min(Seen(kForward).r, Seen(kForward).b), 60) << "both the hologram and the cube behind it";
     }
+    MeshRenderer& passer = AddCube(edge * 0.7f, kRed);
+    Draw();
+    EXPECT_EQ(Seen(edge, {1, 0}).g, 0);
+
+    passer.SetEnabled(false);
     outline.Remove();
     Draw();
     EXPECT_EQ(Seen(edge, {1, 0}).g, 0);
