@@ -26,23 +26,22 @@ Kit::Widget<Image> Chip(Object& parent, std::string name, Insets padding) {
     return Kit::Panel(parent, std::move(name), Theme::kGlass, Image::kRound).Height(kChipHeight).Row(10, padding);
 }
 
-Template FloatingText() {
-    return {"Floating Text", [](Object& root) {
-                UiRect::Of(root).Stretch();
-                auto& indicator = root.Add<InGameTextIndicator>();
-                indicator.m_Text =
-                    Kit::Label(root, "Text", "", kFigure.Sized(28).Centered().Shadowed({0, 0, 0, 0.85f}));
-                indicator.m_SuccessColor = kGainOnGlass;
-                indicator.m_FailColor = kLossOnGlass;
-            }};
+void BuildFloatingText(Object& root) {
+    UiRect::Of(root).SetHeight(38);
+    auto& indicator = root.Add<InGameTextIndicator>();
+    const auto plate = Kit::Panel(root, "Plate", Theme::kGlass, Image::kRound).At(Anchor::kCenter).Row(0, {16, 2});
+    indicator.m_Plate = plate.Group();
+    indicator.m_Text = Kit::Label(plate, "Text", "", kFigure.Sized(26));
+    indicator.m_SuccessColor = kGainOnGlass;
+    indicator.m_FailColor = kLossOnGlass;
 }
 
-/// Where floating texts start, so that they end just under the chip.
+/// Where floating texts start, so that they end just under the chip. Those that come together line up.
 Ref<Object> AddFloatingMarker(Object& chip) {
-    return Kit::Box(chip, "Changes")
+    return Kit::Column(chip, "Changes", 0)
         .At(Anchor::kBottom, {0, InGameTextIndicator::m_HeightIncrease})
         .Pivot(Anchor::kTop)
-        .Size(220, 36);
+        .Width(220);
 }
 
 void AddLevel(Object& screen) {
@@ -53,7 +52,7 @@ void AddLevel(Object& screen) {
     const auto column = Kit::Column(chip, "Progress", 4).Grow();
     bar.txtStoreLevel = Kit::LocalizedLabel(column, "Caption", {"HUD", "storeLevel"}, kNote.Sized(19));
     Kit::ProgressBar(column, "Bar", bar.m_StorePointSlider, Theme::kAccent, kWhite.WithAlpha(0.22f)).Height(10);
-    bar.m_StorePointIndicator = FloatingText();
+    bar.m_StorePointIndicator = {"Floating Text", BuildFloatingText};
     bar.m_IndicatorPosition = AddFloatingMarker(chip);
 }
 
@@ -70,7 +69,7 @@ void AddMoney(Object& row) {
     auto& money = Kit::Label(chip, "Balance", "", kFigure.Centered()).MinSize(112, 0).MaxSize(260).Add<MoneyText>();
     money.m_PositiveBalanceColor = kWhite;
     money.m_NegativeBalanceColor = kLossOnGlass;
-    money.m_MoneyIndicator = FloatingText();
+    money.m_MoneyIndicator = {"Floating Text", BuildFloatingText};
     money.m_IndicatorPosition = AddFloatingMarker(chip);
 }
 

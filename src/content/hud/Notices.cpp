@@ -17,7 +17,8 @@ constexpr float kLongest = 60; // seconds
 
 /// A hidden card that presses go through.
 Kit::Widget<Image> Notice(Object& column, std::string name) {
-    const auto card = Kit::Card(column, std::move(name)).MaxSize(640).Hidden();
+    const auto card = Kit::Card(column, std::move(name), Palette::kCream).MaxSize(640).Hidden();
+    card->SetBorder({2.5f, Theme::kAccent}); // it may lie on a white window
     card.Group().SetBlocksInput(false);
     return card;
 }

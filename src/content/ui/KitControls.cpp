@@ -1,5 +1,6 @@
 #include "content/ui/Kit.h"
 #include "platform/scene/Template.h"
+#include "presentation/audio/MouseClickSFX.h"
 
 namespace tb::Kit {
 namespace {
@@ -38,7 +39,9 @@ Ref<Button> DropdownOption(Object& list, const std::string& option, bool chosen)
 } // namespace
 
 Widget<Button> BareButton(Object& parent, std::string name, Color color, float radius) {
-    return Panel(parent, std::move(name), color, radius).MinSize(kTarget, kTarget).Add<Button>();
+    auto& button = Panel(parent, std::move(name), color, radius).MinSize(kTarget, kTarget).Add<Button>();
+    button.onClick.Connect(&button.Owner().Add<MouseClickSFX>(), &MouseClickSFX::Click);
+    return button;
 }
 
 Widget<Button> ColoredButton(Object& parent, std::string name, Color color, const Caption& caption,
@@ -88,7 +91,8 @@ Widget<tb::Slider> Slider(Object& parent, std::string name, float min, float max
 
 Widget<tb::Toggle> Toggle(Object& parent, std::string name) {
     const BuildScope scope;
-    const Widget<tb::Toggle> toggle = Panel(parent, std::move(name), kClear, Image::kRound).Size(84, kTarget).Add<tb::Toggle>();
+    const Widget<tb::Toggle> toggle =
+        Panel(parent, std::move(name), kClear, Image::kRound).Size(84, kTarget).Add<tb::Toggle>();
     toggle->m_ShownWhenOff = SwitchFace(toggle, "Off", Palette::kSteel, Anchor::kLeft);
     toggle->m_ShownWhenOn = SwitchFace(toggle, "On", Theme::kPrimary, Anchor::kRight).Hidden();
     return toggle;
@@ -113,7 +117,8 @@ Widget<tb::Dropdown> Dropdown(Object& parent, std::string name, std::vector<std:
     return dropdown;
 }
 
-Widget<tb::InputField> InputField(Object& parent, std::string name, const Caption& placeholder, const TextStyle& style) {
+Widget<tb::InputField> InputField(Object& parent, std::string name, const Caption& placeholder,
+                                  const TextStyle& style) {
     const BuildScope scope;
     const Insets margin(18, 4);
     const float line = style.size * FontLibrary::kLineHeight;
@@ -135,7 +140,9 @@ Widget<tb::InputField> InputField(Object& parent, std::string name, const Captio
 
 Widget<TouchStick> Stick(Object& parent, std::string name) {
     const Widget<TouchStick> stick = Box(parent, std::move(name)).Size(240, 240).Add<TouchStick>();
-    Panel(stick, "Base", Palette::kInk.WithAlpha(0.28f), Image::kRound).Size(184, 184)->SetBorder({3, kWhite.WithAlpha(0.55f)});
+    Panel(stick, "Base", Palette::kInk.WithAlpha(0.28f), Image::kRound)
+        .Size(184, 184)
+        ->SetBorder({3, kWhite.WithAlpha(0.55f)});
     const auto knob = Knob(stick, "Knob", 84);
     knob->SetAlpha(0.9f);
     stick->m_Knob = knob.Frame();

@@ -14,8 +14,14 @@ class MarketShoppingCart final : public Component {
 public:
     using CartData = tb::CartData;
 
+    struct ShippingCost {
+        glm::ivec2 ItemCount;
+        float ShippingPrice = 0;
+    };
+
     RowList<CartItem> m_CartItems;
-    int m_MaxItemCount = 10; // boxes and pieces together
+    std::vector<ShippingCost> m_ShippingCosts; // not read: shipping is free
+    int m_MaxItemCount = 10;                   // boxes and pieces together
     int m_StorePointPerEachItemPurchased = 0;
     int m_LatestTimeForOrdering = 9;
     bool m_AM = false;

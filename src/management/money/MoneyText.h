@@ -14,6 +14,8 @@ public:
     Color m_NegativeBalanceColor;
     Template m_MoneyIndicator;
     Ref<Object> m_IndicatorPosition;
+    float m_AnimationScale = 0; // these two are not read: the jump is fixed
+    float m_AnimationDuration = 0;
 
 private:
     void OnCreate() override;

@@ -15,6 +15,7 @@ public:
     Ref<LocalizedText> m_StoreLevelText; // takes the level
     Template m_StorePointIndicator;
     Ref<Object> m_IndicatorPosition;
+    float m_FillSpeed = 1; // not read
 
 private:
     void Start() override;

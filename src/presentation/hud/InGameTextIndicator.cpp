@@ -1,6 +1,7 @@
 #include "presentation/hud/InGameTextIndicator.h"
 
 #include "platform/scene/Pool.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace tb {
@@ -12,14 +13,14 @@ void InGameTextIndicator::Setup(std::string text, bool success) {
 }
 
 void InGameTextIndicator::PlayEffect() {
-    AfterReal(m_FadeOutDelay, [this] { m_Text->TweenAlpha(0, m_Duration - m_FadeOutDelay); });
-    m_Text->Owner().TweenLocalY(-m_HeightIncrease, m_Duration).OnComplete([this] { Finish(); });
+    AfterReal(m_FadeOutDelay, [this] { m_Plate->TweenAlpha(0, m_Duration - m_FadeOutDelay); });
+    m_Plate->Owner().TweenLocalY(-m_HeightIncrease, m_Duration).OnComplete([this] { Finish(); });
 }
 
 void InGameTextIndicator::Finish() {
     Pool::Despawn(Owner()); // first, since it ends the fade
-    m_Text->SetAlpha(1);
-    m_Text->Owner().SetLocalPosition({});
+    m_Plate->SetAlpha(1);
+    m_Plate->Owner().SetLocalPosition({});
 }
 
 } // namespace tb

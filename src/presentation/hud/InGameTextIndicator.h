@@ -5,6 +5,7 @@
 
 namespace tb {
 
+class CanvasGroup;
 class Text;
 
 /// A pooled text that rises from a HUD counter, fades and puts itself away.
@@ -17,6 +18,7 @@ public:
     Color m_SuccessColor;
     Color m_FailColor;
     Ref<tb::Text> m_Text;
+    Ref<CanvasGroup> m_Plate; // carries the text, and is what rises and fades
 
     Ref<tb::Text> Text() const { return m_Text; }
     void Setup(std::string text, bool success);
