@@ -27,7 +27,7 @@ void BuildEffect(Object& root) {
 } // namespace
 
 MoneyEffectController& BuildFlyEffects(Object& parent) {
-    const auto screen = Kit::Screen(parent.AddChild("Fly Effects"), SortingOrder::kPopups + 50);
+    const auto screen = Kit::Screen(parent.AddChild("Fly Effects"), SortingOrder::kOverPopups);
     auto& effects = screen.Add<MoneyEffectController>();
     effects.moneyEffectTemplate = {"Effect", BuildEffect};
     effects.parentPool = screen;

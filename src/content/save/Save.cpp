@@ -21,7 +21,8 @@ void AddErrorPanel(Object& screen, SaveManager& save) {
 }
 
 void AddIndicator(Object& screen, SavingCanvas& saving) {
-    const auto chip = Kit::Panel(screen, "Indicator", Theme::kPrimary).At(Anchor::kBottomRight, {-24, -24}).Row(10, {18, 12});
+    const auto chip =
+        Kit::Panel(screen, "Indicator", Theme::kPrimary).At(Anchor::kBottomRight, {-24, -24}).Row(10, {18, 12});
     Kit::Icon(chip, "Icon", "save", 28, kWhite);
     Kit::Label(chip, "Label", {"Save", "saving"}, Theme::kStrong.Colored(kWhite));
     saving.m_SavingIndicator = Unpressable(chip);
@@ -30,7 +31,7 @@ void AddIndicator(Object& screen, SavingCanvas& saving) {
 } // namespace
 
 void BuildSave() {
-    const auto screen = Kit::Screen("Save", SortingOrder::kPopups + 50); // over every menu that can save
+    const auto screen = Kit::Screen("Save", SortingOrder::kOverPopups); // over every menu that can save
     AddErrorPanel(screen, screen.Add<SaveManager>());
     AddIndicator(screen, screen.Add<SavingCanvas>());
 }

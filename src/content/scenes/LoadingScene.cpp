@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/framework/Popups.h"
 #include "content/hud/FlyEffects.h"
 #include "content/loading/LoadingView.h"
 #include "foundation/startup/GameController.h"
@@ -17,6 +18,7 @@ void Build() {
     game.segmentController = root.Add<SegmentController>();
     game.admobAds = root.Add<AdmobAds>();
     game.moneyEffectController = BuildFlyEffects(root);
+    BuildFramework(game);
     game.startLoading = BuildLoadingView();
 }
 

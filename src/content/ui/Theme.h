@@ -16,8 +16,9 @@ inline constexpr int kModal = 500;
 inline constexpr int kReport = 600;
 inline constexpr int kPause = 700;
 inline constexpr int kPopups = 800;
-inline constexpr int kDropdownList = 890;
-inline constexpr int kAds = 900;
+inline constexpr int kOverPopups = 2000; // however many are stacked
+inline constexpr int kDropdownList = 8900;
+inline constexpr int kAds = 9000;
 } // namespace SortingOrder
 
 /// The colours, measures and type scale of every screen.

@@ -31,7 +31,7 @@ Routine Animation::Run(std::string name) {
         Show(bound, 0);
         for (float time = 0; time < clip.length;) {
             co_await NextFrame();
-            time += Time::Delta();
+            time += m_OnRealTime ? Time::RealDelta() : Time::Delta();
             Show(bound, time);
             for (; nextEvent < clip.events.size() && clip.events[nextEvent].time <= time; ++nextEvent)
                 onEvent.Raise(clip.events[nextEvent].name);

@@ -6,9 +6,10 @@
 
 namespace tb {
 
-/// Plays named clips on its object's tree, one at a time, on game time. The first clip added is the default.
+/// Plays named clips on its object's tree, one at a time. The first clip added is the default.
 class Animation final : public Component {
 public:
+    bool m_OnRealTime = false;
     Signal<const std::string&> onEvent;
 
     Animation& AddClip(std::string name, AnimationClip clip);

@@ -58,6 +58,11 @@ public:
 
     explicit CellLayout(Rules rules) : m_Rules(rules) {}
 
+    void SetCells(Vec2 cell, Vec2 spacing) {
+        Change(m_Rules.cell, cell, Stale::Layout);
+        Change(m_Rules.spacing, spacing, Stale::Layout);
+    }
+
 private:
     float ContentWidth() override;
     float ContentHeight(float width) override;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/core/OrderedMap.h"
-#include "platform/drawing/Sprite.h"
-#include "platform/scene/Template.h"
-#include "services/framework/GiftType.h"
+#include "services/framework/Rewards.h"
 
 namespace tb {
 
@@ -13,15 +11,28 @@ struct Gift {
     Template giftAnim;
     std::string nameGift;
     std::string detailGift;
+
+    const Sprite& getGiftSprite() const { return giftSprite; }
+    const Template& getGiftAnim() const { return giftAnim; }
 };
 
-/// The table of reward kinds.
+/// The table of reward kinds, and the one way to grant any of them.
 class GiftDatabase {
 public:
+    static constexpr auto& DefaultItem = GiftDefaults::DefaultItem;
+    static constexpr int DefaultHealth = GiftDefaults::DefaultHealth;
+
     OrderedMap<GiftType, Gift> giftList;
 
-    /// Null for a kind that is not in the table.
+    // Null or empty for a kind that is not in the table.
     const Gift* GetGift(GiftType type) const { return giftList.Find(type); }
+    Sprite GetIconItem(GiftType type) const { return GetGift(type) ? GetGift(type)->giftSprite : Sprite(); }
+    Template GetAnimItem(GiftType type) const { return GetGift(type) ? GetGift(type)->giftAnim : Template(); }
+
+    static void AddItem(GiftType giftType, int amount, bool isUnlimited);
+    /// Grants a reward to the profile and reports it. An unlimited amount is in seconds.
+    static void Claim(GiftType giftType, int amount, Reason reason, bool isUnlimited = false, bool isSaveData = true);
+    static bool IsCharacter(GiftType) { return false; }
 };
 
 } // namespace tb

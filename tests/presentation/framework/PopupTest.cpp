@@ -1,0 +1,127 @@
+#include "foundation/framework/UseProfile.h"
+#include "foundation/startup/GameController.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/framework/BoxController.h"
+#include "presentation/framework/ConfirmBox.h"
+#include "presentation/framework/WaitingBox.h"
+#include "services/framework/IapController.h"
+#include "services/framework/InappBox.h"
+#include "services/framework/PopupRewardBase.h"
+#include "support/PlayTest.h"
+
+namespace tb {
+
+namespace {
+
+class PopupTest : public PlayTest {
+protected:
+    PopupTest() {
+        if (m_Pictures)
+            m_Options.output = GameOptions::Output::Offscreen;
+        WriteSave(Fixture("stocked_store.json"));
+        Launch();
+        m_Boxes = Object::Create("Popups").Add<BoxController>();
+        m_Boxes->isLoadingShow = false;
+    }
+
+    void Settle(const std::string& picture = {}) {
+        Wait(0.6f);
+        if (m_Pictures && !picture.empty())
+            Do(fmt::format("shot {}/{}.png", m_Pictures, picture));
+    }
+
+    void Buy(const std::string& pack) { Do("press ShopBox/Modal/Card/Packs/Content/" + pack + "/Buy"); }
+    static int OrderOf(const BaseBox& box) { return box.popupCanvas->SortingOrder() - BoxController::kPopupLayer; }
+
+    const char* m_Pictures = std::getenv("TILLBROOK_PICTURES"); // a folder, to look at the popups
+    Ref<BoxController> m_Boxes;
+};
+
+TEST_F(PopupTest, PopupsStackSortAndCloseEvenInAPause) {
+    Time::SetScale(0);
+    int claims = 0, agreed = 0;
+    InappBox::Setup()->Show();
+    PopupRewardBase::Setup()->Show({{GiftType::Coin, 5}}, [&] { ++claims; });
+    const Ref<ConfirmBox> question = ConfirmBox::Setup();
+    question->AddMessageYesNo("Leave?", "The reward is still waiting.", [&] { ++agreed; }, {});
+    Settle("stack");
+    EXPECT_EQ((std::array{OrderOf(*InappBox::Setup()), OrderOf(*PopupRewardBase::Setup()), OrderOf(*question)}),
+              (std::array{20, 60, 100}));
+    EXPECT_FALSE(Try("press PopupRewardBase/Modal/Card/Claim")["ok"]);
+
+    Do("press ConfirmBox/Modal/Card/Buttons/Yes");
+    Settle();
+    m_Boxes->ProcessBackBtn();
+    Settle();
+    Do("press ShopBox/Modal/Card/Header/Close");
+    EXPECT_EQ(agreed, 1);
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
+}
+
+TEST_F(PopupTest, ABoxReopenedWhileClosingStaysAndADestroyedOneLeavesTheStack) {
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    box->Close();
+    Wait(0.2f);
+    ConfirmBox::Setup();
+    Settle();
+    EXPECT_EQ(box->mainPanel->LocalScale(), Vec3(1));
+    EXPECT_TRUE(box->IsRunning() && m_Boxes->IsShowingPopup());
+
+    int closes = 0;
+    box->OnCloseBox = [&] { ++closes; };
+    box->DestroyBox();
+    Step();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
+    EXPECT_TRUE(ConfirmBox::Setup());
+}
+
+TEST_F(PopupTest, TheWaitingOverlayCountsItsShowsAndTimesOut) {
+    const Ref<WaitingBox> overlay = WaitingBox::Setup();
+    overlay->HideQueue(); // one too many
+    overlay->ShowQueue();
+    overlay->ShowQueue();
+    overlay->HideQueue();
+    EXPECT_TRUE(overlay->IsRunning() && m_Boxes->isLockEscape);
+    overlay->HideQueue();
+    EXPECT_FALSE(overlay->IsRunning() || m_Boxes->isLockEscape);
+
+    overlay->ShowWaiting(true, "Connecting", true, false);
+    overlay->SetCancelButton([&] { overlay->ShowWaiting(3.0f); });
+    Settle("waiting");
+    Do("press WaitingBox/Main/Card/Cancel");
+    Time::SetScale(0);
+    Wait(3.1f);
+    EXPECT_FALSE(overlay->IsRunning());
+}
+
+TEST_F(PopupTest, AMissingTemplateIsLoggedAndNothingIsDelivered) {
+    bool delivered = false;
+    m_Boxes->GetBoxAsync<ConfirmBox>({}, {}, [&](Ref<ConfirmBox>) { delivered = true; }, "UI/Nothing");
+    Step(2);
+    EXPECT_TRUE(Logged("There is no template at UI/Nothing"));
+    EXPECT_FALSE(delivered || m_Boxes->isLockEscape);
+}
+
+TEST_F(PopupTest, APackIsBoughtWithCoinsAndGrantedOnce) {
+    InappBox::Setup()->Show();
+    Settle("shop");
+    Buy("ProBundle");
+    Settle("reward");
+    Do("press RewardIAPBox/Modal/Card/Claim");
+    Settle();
+    EXPECT_EQ(UseProfile::Coin(), 0);
+    EXPECT_TRUE(UseProfile::IsUnlimitedHealth());
+
+    Buy("ProBundle");
+    GameController::Instance()->iapController->BuyProductNotInapp(TypePackIAP::WeeklySale);
+    EXPECT_FALSE(RewardIAPBox::Setup2(false)->IsRunning());
+    EXPECT_EQ(UseProfile::GetNumItem(GiftType::MangetItem), 2 + 3);
+}
+
+} // namespace
+
+} // namespace tb
