@@ -25,14 +25,14 @@ void AddCard(Menu& menu) {
 }
 
 Kit::Widget<Button> HudButton(Object& column, std::string name, std::string_view icon) {
-    const auto button = Kit::BareButton(column, std::move(name), Theme::kGlass, Image::kRound).Size(58, 58);
+    const auto button = Kit::BareButton(column, std::move(name), Theme::kGlass, Image::kRound).Size(60, 60);
     Kit::Icon(button, "Icon", icon, 32, kWhite);
     return button;
 }
 
 void AddHudButtons(Menu& menu) {
     const auto screen = Kit::Screen("Menu Buttons", SortingOrder::kHud);
-    const auto column = Kit::Column(screen, "Column", 10, Align::Center).At(Anchor::kTopRight, {-16, 16});
+    const auto column = Kit::Column(screen, "Column", 10, Align::Center).At(Anchor::kTopRight, {-12, 12});
     menu.m_HudButtons = column;
     Bind(HudButton(column, "Pause", "pause"), menu, &Menu::Pause);
     menu.m_KeyboardOnly = Kit::KeyCap(column, "Key", Input::Action("Cancel").DisplayText());

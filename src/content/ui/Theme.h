@@ -35,7 +35,7 @@ inline constexpr Color kWell = Palette::kCloud; // sunken areas of a card
 inline constexpr Color kLine = Color::Hex(0xD9E0E5);
 inline constexpr Color kText = Palette::kInk;
 inline constexpr Color kMutedText = Palette::kSlate;
-inline constexpr Color kGlass = Palette::kInk.WithAlpha(0.72f); // behind white text over the world
+inline constexpr Color kGlass = Palette::kInk.WithAlpha(0.84f); // behind white text over the world
 inline constexpr Color kDim = Color::Hex(0x10262A, 0.62f);
 
 inline constexpr float kTouchTarget = 56; // the least side of anything that is pressed
