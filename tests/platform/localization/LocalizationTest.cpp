@@ -1,7 +1,10 @@
 #include "platform/localization/Localization.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Application.h"
-#include "support/PlayTest.h"
+#include "platform/core/Guard.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
 
 namespace tb {
 namespace {
@@ -32,6 +35,29 @@ TEST(LocalizationTest, EveryLanguageOfTheGameHasEveryText) {
                 EXPECT_TRUE(Localization::Has({table.stem(), key})) << locale.code << " " << table << " " << key;
         }
     }
+}
+
+TEST(LocalizationTest, AMalformedTextIsRefusedByFileAndField) {
+    const TempFolder assets;
+    WriteFile(assets.Path() / "strings/en/Locale.json", R"({"name": "English"})");
+    WriteFile(assets.Path() / "strings/en/T.json", R"({"day": "Day {0"})");
+    Application::Current().assetsFolder = assets.Path();
+    EXPECT_THAT(Localization::Load, testing::ThrowsMessage<FatalError>(testing::ContainsRegex("en/T.json.*day")));
+}
+
+using LocalizedTextTest = EngineTest;
+
+TEST_F(LocalizedTextTest, FollowsItsArgumentsAndTheLanguageEvenWhileHidden) {
+    Object& label = Object::Create("Label");
+    const Text& text = label.Add<Text>();
+    LocalizedText& localized = label.Add<LocalizedText>(LocalizationEntry{"HUD", "day"});
+    localized.SetArguments({"3"});
+    EXPECT_EQ(text.Value(), "Day 3");
+    label.SetActive(false);
+    Localization::SelectLocale("es");
+    EXPECT_EQ(text.Value(), "Día 3");
+    localized.SetEntry({"HUD", "nowhere"});
+    EXPECT_TRUE(Logged("strings/es/HUD.json has no entry \"nowhere\""));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/core/Application.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/DrawingSystem.h"
+#include "platform/drawing/RenderScene.h"
 #include "platform/ui/UiSystem.h"
 #include "support/EngineTest.h"
 
@@ -71,7 +72,7 @@ TEST_F(LayoutTest, InAShortRowTheLongestLabelGivesWayAndTheRowGrowsWithItsLines)
     EXPECT_FLOAT_EQ(row.Frame().Size().y, 2 * oneLine);
 }
 
-TEST_F(LayoutTest, AStoreFullOfTagsDrawsInAFewCallsAndCostsNothingWhileItStandsStill) {
+TEST_F(LayoutTest, AStoreFullOfTagsDrawsInAFewCallsAndIsRepaintedOnlyOnAChange) {
     m_Options.output = GameOptions::Output::Offscreen;
     m_Options.size = {320, 180};
     Boot();
@@ -86,11 +87,15 @@ TEST_F(LayoutTest, AStoreFullOfTagsDrawsInAFewCallsAndCostsNothingWhileItStandsS
     EXPECT_LE(DrawingSystem::Instance().Figures().drawCalls, 8);
     EXPECT_GT(DrawingSystem::Instance().Figures().triangles, 700 * 4);
 
-    UiSystem& ui = UiSystem::Instance();
-    const long before = Playtest::s_Allocations;
-    static_cast<System&>(ui).BeginFrame();
-    static_cast<System&>(ui).Draw();
-    EXPECT_EQ(Playtest::s_Allocations, before);
+    const auto repaints = [] {
+        static_cast<System&>(UiSystem::Instance()).Draw();
+        return DrawingSystem::Instance().Scene().mountedCanvasesChanged;
+    };
+    Text& price = *shelf.GetInChildren<Text>();
+    price.SetText("$0");
+    EXPECT_FALSE(repaints());
+    price.SetText("$9");
+    EXPECT_TRUE(repaints());
 }
 
 } // namespace
