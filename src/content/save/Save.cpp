@@ -13,7 +13,7 @@ CanvasGroup& Unpressable(const Kit::Widget<Image>& notice) {
 }
 
 void AddErrorPanel(Object& screen, SaveManager& save) {
-    const auto panel = Kit::Panel(screen, "Error", Theme::kLoss).At(Anchor::kBottom, {0, -24}).Row(14, {22, 14});
+    const auto panel = Kit::Panel(screen, "Error", Theme::kLoss).At(Anchor::kTop, {0, 92}).Row(14, {22, 14});
     Kit::Icon(panel, "Icon", "error_outline", 36, kWhite);
     save.m_ErrorMessage = Kit::LocalizedLabel(panel, "Message", {"Save", "_systemIOExceptionForSaveFile"},
                                               Theme::kStrong.Colored(kWhite));

@@ -33,7 +33,9 @@ bool SceneLoader::Prepare() {
             return false;
     }
     m_Pending.load->progress = 0.9f;
-    if (!m_Pending.load->allowActivation)
+    // A loading view gets to draw its full bar before the scene is built.
+    const bool drawn = !m_Pending.inBackground || std::exchange(m_Pending.reportedReady, true);
+    if (!drawn || !m_Pending.load->allowActivation)
         return false;
     m_Arriving = std::exchange(m_Pending, {});
     return true;

@@ -29,6 +29,7 @@ private:
         std::shared_ptr<SceneLoad> load;
         bool inBackground = false;
         std::size_t prepared = 0;
+        bool reportedReady = false;
     };
 
     std::deque<SceneDefinition> m_Scenes;

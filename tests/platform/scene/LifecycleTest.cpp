@@ -85,7 +85,7 @@ TEST_F(LifecycleTest, UnloadingDisablesEverythingFirstAndSparesKeptObjects) {
     Time::SetScale(0.5f);
 
     const auto load = Scenes::LoadInBackground(0);
-    Step();
+    Step(2);
     EXPECT_TRUE(load->isDone);
     EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
     EXPECT_FALSE(gone);

@@ -2,6 +2,8 @@
 
 #include "platform/culture/Culture.h"
 
+#include <span>
+
 namespace tb::CSVOnlineReader {
 namespace {
 
