@@ -2,16 +2,9 @@
 
 #include "platform/core/OrderedMap.h"
 #include "services/framework/Rewards.h"
+#include "services/framework/TypePackIAP.h"
 
 namespace tb {
-
-// clang-format off
-enum class TypePackIAP {
-    None, BeginnerPack, FindBundle, ProBundle, UtralBundle, LegendaryBundle,
-    CoinShopPack_1 = 8, CoinShopPack_2, CoinShopPack_3, CoinShopPack_4, CoinShopPack_5, CoinShopPack_6, WeeklySale,
-    PickOne_1, PickOne_2, PickOne_3, PickOne_4, PickOne_5, PickOne_6, PickOne_7, ExtralBundle, RoyalPassPack
-};
-// clang-format on
 
 /// Its number, for a value without a member.
 std::string NameOf(TypePackIAP type);

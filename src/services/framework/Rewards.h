@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/drawing/Sprite.h"
-#include "platform/scene/Template.h"
-#include "services/framework/GiftType.h"
+#include "services/framework/RewardRandom.h"
 
 namespace tb {
 
@@ -16,28 +14,6 @@ enum class Reason {
 // clang-format on
 
 std::string NameOf(Reason reason);
-
-enum class ActionGiftType { Source, Sink };
-
-/// One row of the reward popup.
-struct GiftRewardShow {
-    GiftType type = GiftType::None;
-    int amount = 0;
-    Sprite icon = {};
-    Template rewardAnim = {};
-    bool isUnlimited = false;
-};
-
-/// One line of rewards.
-struct RewardRandom {
-    int id = 0;
-    GiftType typeItem = GiftType::None;
-    int amount = 0; // seconds, when unlimited
-    int weight = 0; // where one line is drawn from several
-    bool isUnlimited = false;
-
-    GiftRewardShow GetReward() const { return {typeItem, amount}; }
-};
 
 struct ListRewardContent {
     std::vector<RewardRandom> rewards;
