@@ -6,6 +6,7 @@ namespace tb {
 namespace {
 
 constexpr int kMostMipmaps = 5;
+constexpr int kBand = 1 << kMostMipmaps; // rows uploaded at a time, so that an atlas needs no second copy
 constexpr float kAnisotropy = 8;
 
 int MipmapsOf(const Texture& texture) {
@@ -82,7 +83,9 @@ void Device::Bind(const TexturePtr& texture, Filter filter) {
     if (isNew) {
         stored->second.source = texture;
         glTexStorage2D(GL_TEXTURE_2D, MipmapsOf(*texture) + 1, GL_RGBA8, texture->Width(), texture->Height());
-        changes = {{0, 0, texture->Width(), texture->Height()}};
+        changes.clear();
+        for (int top = 0; top < texture->Height(); top += kBand)
+            changes.push_back({0, top, texture->Width(), kBand});
     }
     for (const PixelRect& changed : changes)
         UploadRegion(*texture, changed);

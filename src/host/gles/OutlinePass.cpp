@@ -6,7 +6,7 @@
 namespace tb {
 namespace {
 
-constexpr float kLineWidth = 0.0045f; // of the screen's height
+constexpr float kLineWidth = 0.006f; // of the screen's height
 constexpr float kReach = 6;           // metres; outlines mark what can be handled, and each costs two calls
 constexpr float kLead = 0.25f;        // metres that the line stands before its targets, clear of what they lie on
 

@@ -61,7 +61,7 @@ vec3 Light(vec3 position, vec3 normal, float indoors, float sunShare) {
     vec2 spot = (position.xz + normal.xz * 0.45 - lampMap.xy) * lampMap.zw;
     vec3 lamps = textureLod(u_LampMap, spot, 0.0).rgb * clamp(2.0 - position.y * 0.28, 0.0, 1.0);
     vec3 light = mix(ambient.rgb, indoorAmbient.rgb, indoors);
-    light += lamps * (1.06 - light);
+    light += lamps * (1.04 - light);
     light *= 0.91 + 0.09 * max(normal.y, 0.0) + 0.05 * min(normal.y, 0.0) - 0.05 * normal.x * normal.x +
              0.02 * (normal.x - normal.z);
     return light + lightColor.rgb * (max(dot(normal, towardsLight.xyz), 0.0) * sunShare * (1.0 - indoors));

@@ -29,7 +29,7 @@ bool IsWalledOff(Rect area) {
 class SectionsTest : public PlayTest {
 protected:
     void LaunchWith(int sections, bool storage, int storageSections) {
-        WriteSave({{"Progression", {{"StoreUpgradeLevel", sections}}},
+        WriteSave({{"Progression", {{"StoreUpgradeLevel", sections}, {"Money", 9000}, {"CurrentStoreLevel", 20}}},
                    {"Onboarding", {{"Step", 13}}},
                    {"Storage", {{"Purchased", storage}, {"StorageLevel", storageSections}}}});
         Launch();
@@ -53,6 +53,20 @@ TEST_F(SectionsTest, ALoadedStoreHasExactlyItsBoughtAreasOpen) {
             EXPECT_EQ(FloorTag(kStorageSections[i]), i < storageSections ? "Storage Floor" : "none") << i;
         }
     }
+}
+
+TEST_F(SectionsTest, ASectionBoughtAtTheComputerOpensWhenThePlayerLeavesIt) {
+    LaunchWith(0, false, 0);
+    const std::string app = "press Computer Screen/Desktop/Windows/Management/";
+    for (const std::string& command : std::initializer_list<std::string>{
+             "goto Computer", "aim Computer", "key Mouse1", "wait 1", "press Computer Screen/Desktop/Taskbar/Management",
+             "wait 1", app + "Title Bar/Tabs/Growth", app + "Body/Growth/List/Content/Section[0]/Offer/Purchase", "wait 5"})
+        Do(command);
+    EXPECT_FALSE(CanWalkTo(kSections[0]));
+
+    Do("key Escape");
+    Wait(5);
+    EXPECT_TRUE(CanWalkTo(kSections[0]));
 }
 
 TEST_F(SectionsTest, PurchasesWaitThenOpenAnIntervalApartAndStopAtTheLastArea) {
