@@ -28,6 +28,9 @@ class FreshRun final : public testing::EmptyTestEventListener {
 } // namespace
 } // namespace tb
 
+// Keeps the graphics driver loaded: unloading it orphans its one-time tables, which the leak checker would report.
+extern "C" int dlclose(void*) noexcept { return 0; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<tb::FreshRun>().release());
