@@ -12,6 +12,7 @@ Json GotoCommand(Playtest& game, std::string_view path);
 Json AimCommand(Playtest& game, std::string_view path);
 Json UiCommand(Playtest& game, std::string_view);
 Json PressCommand(Playtest& game, std::string_view path);
+Json AutoplayCommand(Playtest& game, std::string_view rest);
 Json FindCommand(Playtest& game, std::string_view className);
 Json ShotCommand(Playtest& game, std::string_view file);
 Json StateCommand(Playtest& game, std::string_view);

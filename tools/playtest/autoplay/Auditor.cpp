@@ -40,6 +40,8 @@ int UnitsIn(const std::vector<std::shared_ptr<BoxData>>& boxes) {
 
 Auditor::Auditor(Playtest& game) : m_Balance(MoneyManager::Instance()->Money()), m_HadStarterBox(Saved().MysteryBox) {
     m_Supplied = UnitsInStore();
+    for (const Ref<Customer>& customer : Scenes::FindAll<Customer>())
+        m_Earlier[customer] = UnitsIn(customer->ShoppingCart());
     game.onFrame.Connect(this, &Auditor::OnFrame);
     MoneyManager::Instance()->onMoneyTransition.Connect(this, [this](float amount, MoneyManager::TransitionType type) {
         m_Balance = float(m_Balance + amount); // rounded as the game's own sum is
@@ -62,6 +64,7 @@ void Auditor::OnSale(float income) {
             std::abs(counter->TotalPrice() - income) > 0.005f)
             continue;
         m_Paid.push_back(counter->Customers().front());
+        m_Earlier.Remove(m_Paid.back());
         m_Sold += UnitsIn(m_Paid.back()->ShoppingCart());
         ++m_Takings.customers;
         m_Takings.income += income;
@@ -72,7 +75,14 @@ void Auditor::OnSale(float income) {
 void Auditor::OnFrame() {
     if (Saved().MysteryBox && !std::exchange(m_HadStarterBox, true))
         m_Supplied += UnitsPerBox(OnboardingManager::Instance()->boxData->ProductID);
-    std::erase_if(m_Paid, [](const Ref<Customer>& customer) { return !customer || !customer->IsRunning(); });
+    const auto isGone = [](const Ref<Customer>& customer) { return !customer->IsRunning(); };
+    for (const Ref<Customer>& customer : m_Earlier.Keys()) {
+        if (isGone(customer)) {
+            m_Sold += m_Earlier.At(customer);
+            m_Earlier.Remove(customer);
+        }
+    }
+    std::erase_if(m_Paid, isGone);
     if (Time::Now() >= m_NextCheck)
         Check();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "playtest/Playtest.h"
 
 namespace tb {
@@ -39,6 +40,8 @@ private:
     int m_Supplied = 0; // at the start, and delivered since
     int m_Sold = 0;
     std::vector<Ref<Customer>> m_Paid; // still on their way out with their carts
+    /// Out and about when the audit began, so they may have paid already; with the units that each had then.
+    OrderedMap<Ref<Customer>, int> m_Earlier;
     std::vector<Walk> m_Walks;
     Takings m_Takings;
     double m_NextCheck = 0;

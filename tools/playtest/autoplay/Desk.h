@@ -34,14 +34,14 @@ private:
     void SitDown();
     /// Brings the page that holds this component to the front.
     template <class Page> Page& Open();
-    /// Opens the page, and answers the first of its rows that matches.
-    template <class Page, class Row, class Match> Row& FindRow(Match match);
     template <class Page> void BuyArea(int id);
     template <class Card> void Hire();
     void Choose(const std::vector<ChoiceLook>& choices, const std::string& name);
     void ScrollTo(Object& control);
     void Press(Object& control);
-    template <class Page> void AddToCart(int id);
+    void AddToCart(const Component& catalogue, int id);
+    void OpenCart();
+    template <class Page> Page& OpenWithEmptyCart();
     void PayForCart();
 
     Hands& m_Hands;

@@ -20,7 +20,8 @@
 namespace tb {
 namespace {
 
-constexpr float kShelfRoom = 1.75f; // metres from a new shelf's middle to anything else
+constexpr float kShelfRoom = 1.75f; // metres from a new shelf's middle to other furniture
+constexpr float kWallRoom = 1.6f;
 
 bool InInteraction() { return PlayerInteraction::Instance()->InInteraction(); }
 bool HasFurnitureBox() { return !SaveManager::Instance()->Progression->FurnitureBoxDatas->empty(); }
@@ -124,7 +125,8 @@ std::optional<Vec3> Stockkeeper::RoomForShelf() {
     for (const Rect& floor : std::span(StoreLayout::kSections).first(bought)) {
         for (float z = floor.min.y + 2; z <= floor.max.y - 2; z += 0.5f) {
             for (float x = floor.min.x + 2; x <= floor.max.x - 2; x += 0.5f) {
-                if (!Physics::CheckSphere({x, 1, z}, kShelfRoom, {Layer::Default, Layer::Furniture}))
+                if (!Physics::CheckSphere({x, 1, z}, kShelfRoom, Layer::Furniture) &&
+                    !Physics::CheckSphere({x, StoreLayout::kCeilingHeight / 2, z}, kWallRoom, Layer::Default))
                     return Vec3(x, 0, z);
             }
         }
