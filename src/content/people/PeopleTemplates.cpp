@@ -9,6 +9,8 @@
 #include "customers/staff/Cashier.h"
 #include "customers/staff/Restocker.h"
 #include "customers/staff/RestockerAnimationController.h"
+#include "customers/street/NPC.h"
+#include "customers/street/WaypointNavigator.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "platform/navigation/NavAgent.h"
@@ -18,6 +20,7 @@ namespace tb {
 namespace {
 
 constexpr int kCustomerLooks = 16;
+constexpr int kPedestrianLooks = 10;
 
 /// So that the sliding door opens, and nothing is set down on top of them.
 void AddPresence(Object& root) {
@@ -63,6 +66,16 @@ void BuildCustomer(Object& root, int number) {
     ForwardClipEvents(*customer.m_Animator->m_Animator, customer);
 }
 
+void BuildPedestrian(Object& root, int number) {
+    const Figure figure = Figure::Add(root, Appearance::OfTownsperson(kCustomerLooks + number));
+    AddPresence(root);
+    NPC& walker = root.Add<NPC>();
+    walker.m_Agent = root.Add<NavAgent>();
+    walker.m_Agent->m_StoppingDistance = 0.4f; // so that they walk through a waypoint without halting
+    walker.m_Animator = figure.model.Add<Animator>(Gestures::OfPedestrian());
+    root.Add<WaypointNavigator>();
+}
+
 Appearance InUniform(int number, Color apron) {
     Appearance look = Appearance::OfTownsperson(number);
     look.top = Palette::kCream;
@@ -78,6 +91,13 @@ std::vector<Template> CustomerTemplates() {
     for (int number = 0; number < kCustomerLooks; ++number)
         customers.emplace_back("Customer", [number](Object& root) { BuildCustomer(root, number); });
     return customers;
+}
+
+std::vector<Template> PedestrianTemplates() {
+    std::vector<Template> pedestrians;
+    for (int number = 0; number < kPedestrianLooks; ++number)
+        pedestrians.emplace_back("Pedestrian", [number](Object& root) { BuildPedestrian(root, number); });
+    return pedestrians;
 }
 
 Template CashierTemplate(int id) {

@@ -13,8 +13,6 @@
 #include "content/hud/Notices.h"
 #include "content/menus/PauseMenu.h"
 #include "content/people/People.h"
-#include "presentation/settings/SettingsMenuManager.h"
-#include "presentation/menus/EscapeMenuManager.h"
 #include "content/player/GameScreen.h"
 #include "content/player/Player.h"
 #include "content/report/Report.h"
@@ -22,6 +20,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/store/Store.h"
 #include "content/street/Street.h"
+#include "content/street/Traffic.h"
 #include "content/tutorial/Tutorial.h"
 #include "customers/checkout/CheckoutManager.h"
 #include "customers/staff/EmployeeManager.h"
@@ -36,7 +35,9 @@
 #include "management/store/StoreLevelManager.h"
 #include "management/store/StoreStatus.h"
 #include "presentation/localization/LocalizationManager.h"
+#include "presentation/menus/EscapeMenuManager.h"
 #include "presentation/onboarding/OnboardingManager.h"
+#include "presentation/settings/SettingsMenuManager.h"
 #include "world/displays/DisplayManager.h"
 #include "world/inventory/InventoryManager.h"
 #include "world/pricing/PriceManager.h"
@@ -74,6 +75,8 @@ void Build() {
     // People
     BuildCheckouts();
     BuildPeople();
+    BuildPedestrians();
+    BuildTraffic();
 
     // Screens
     BuildHud();
@@ -88,7 +91,7 @@ void Build() {
 // Managers adopt the save when they are created and listeners run in start order, so this order is behaviour.
 StartOrder Order() {
     StartOrder order;
-    order.Then<SaveManager>(); // the save
+    order.Then<SaveManager>();                            // the save
     order.Then<SettingsMenuManager, EscapeMenuManager>(); // the language before any text; cancel before any mode
     order.Then<StoreLevelManager, LocalizationManager>();
     order.Then<DayCycleManager, ProductLicenseManager, DailyStatisticsManager>();

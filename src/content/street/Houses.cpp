@@ -37,6 +37,7 @@ constexpr std::array kDesigns{Design{2, Roof::Gable, Color::Hex(0xB2573F), kDeep
 struct Model {
     MeshPtr house;
     MeshPtr litPanes;
+    float doorX;
 };
 
 Finish Fixed(Color color) { return Finish(color).Untinted(); }
@@ -102,14 +103,16 @@ Model MakeModel(const Design& design) {
     }
     AddDoor(kit, design);
     AddRoof(kit, design, height);
-    return {kit.Build(), glow.Build()};
+    return {kit.Build(), glow.Build(), design.doorX};
 }
 
 void AddHouse(Object& houses, Object& lights, Vec3 front, float yaw) {
     static const std::array models{MakeModel(kDesigns[0]), MakeModel(kDesigns[1]), MakeModel(kDesigns[2])};
     const std::size_t number = houses.Children().size();
     const Model& model = models[(number + number / 5) % models.size()];
-    houses.AddChild("House", front, Yaw(yaw)).Add<MeshRenderer>(model.house, nullptr, kPaints[number % kPaints.size()]);
+    Object& house = houses.AddChild("House", front, Yaw(yaw));
+    house.AddChild("Door", {model.doorX, 0, 0});
+    house.Add<MeshRenderer>(model.house, nullptr, kPaints[number % kPaints.size()]);
     AddNightLight(lights, {front, Yaw(yaw)}, 0.16f, 4.5f).Add<MeshRenderer>(model.litPanes);
 }
 

@@ -23,7 +23,8 @@ void PaintSlabs(Painter& painter) {
     for (int row = 0; row < 4; ++row) {
         for (int column = -1; column < 4; ++column) {
             const Vec2 corner = Vec2(float(column) + 0.5f * float(row % 2), row) * 128.0f;
-            painter.RoundedRect({corner + 1.5f, corner + 126.5f}, 4, kStone.Darker(0.07f * Scatter((column + 4) % 4, row)));
+            painter.RoundedRect({corner + 1.5f, corner + 126.5f}, 4,
+                                kStone.Darker(0.07f * Scatter((column + 4) % 4, row)));
         }
     }
 }
@@ -37,12 +38,8 @@ MeshPtr MakeStretch() {
     const float near = kRoad.max.y;
     const float far = kRoad.min.y;
     const std::pair<float, Finish> lanes[]{
-        {far - kKerb, slabs},
-        {far, Palette::kCloud.Darker(0.08f)},
-        {far + kGutter, kAsphalt.Darker(0.2f)},
-        {near - kGutter, kAsphalt},
-        {near, kAsphalt.Darker(0.2f)},
-        {near + kKerb, Palette::kCloud.Darker(0.08f)},
+        {far - kKerb, slabs},       {far, Palette::kCloud.Darker(0.08f)}, {far + kGutter, kAsphalt.Darker(0.2f)},
+        {near - kGutter, kAsphalt}, {near, kAsphalt.Darker(0.2f)},        {near + kKerb, Palette::kCloud.Darker(0.08f)},
         {kPavement.max.y, slabs},
     };
     MeshKit kit;
@@ -62,7 +59,7 @@ MeshPtr MakeStretch() {
 MeshPtr MakeCrossing() {
     MeshKit kit;
     for (float z = kRoad.min.y + 0.75f; z < kRoad.max.y - 1; z += 1)
-        Lay(kit, {{11, z}, {14.6f, z + 0.5f}}, kMarking, 2 * kPaint);
+        Lay(kit, {{kCrossing.min.x, z}, {kCrossing.max.x, z + 0.5f}}, kMarking, 2 * kPaint);
     return kit.Build();
 }
 

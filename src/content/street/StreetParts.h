@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/store/StoreLayout.h"
 #include "platform/drawing/MeshKit.h"
 #include "platform/scene/Object.h"
 
@@ -8,6 +9,8 @@ namespace tb {
 
 /// How far the scenery goes along x, each way.
 inline constexpr float kTownReach = 84;
+/// The zebra crossing, in x and z.
+inline constexpr Rect kCrossing{{11, StoreLayout::kRoad.min.y}, {14.6f, StoreLayout::kRoad.max.y}};
 
 // Paving.cpp
 void AddPaving(Object& street);

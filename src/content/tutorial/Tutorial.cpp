@@ -1,6 +1,8 @@
 #include "content/tutorial/Tutorial.h"
 
 #include "content/store/StoreLayout.h"
+#include "content/tutorial/TutorialParts.h"
+#include "content/ui/Kit.h"
 #include "foundation/records/StoreRecords.h"
 #include "platform/assets/Assets.h"
 #include "presentation/onboarding/OnboardingManager.h"
@@ -27,13 +29,18 @@ std::shared_ptr<BoxData> StarterBox(const AssetNode& productId) {
 
 void BuildTutorial() {
     const AssetNode tuning = Assets::Load("tuning/tutorial.json");
-    Object& root = Object::Create("Tutorial");
+    Object& root = Kit::Screen("Tutorial", SortingOrder::kTutorial);
+    Object& places = Object::Create("Tutorial Places");
     auto& tutorial = root.Add<OnboardingManager>();
     tutorial.SkipOnboarding = tuning["skip"].Bool();
     tutorial.boxData = StarterBox(tuning["starterProduct"]);
-    tutorial.m_FirstCustomerPosition = root.AddChild("First Customer", StoreLayout::kEntrance + Vec3(6, 0, -2.4f));
+    tutorial.m_FirstCustomerPosition = places.AddChild("First Customer", StoreLayout::kEntrance + Vec3(6, 0, -2.4f));
     tutorial.m_TimeToShowLightsTutorial = tuning["lightsHintHour"].Int(0, 11);
     tutorial.m_AM = false;
+    tutorial.m_SetPriceIndicator = places.AddChild("Price Tag Marker");
+    tutorial.m_SetPriceIndicatorOffset = kUp * 0.03f;
+    AddTutorialHints(root, tutorial);
+    AddTutorialScreens(root, tutorial);
 }
 
 } // namespace tb

@@ -2,7 +2,7 @@
 
 namespace tb {
 
-/// The catalogue must be in the scene already.
+/// It points at the store's things and at other screens' buttons, so it is built last.
 void BuildTutorial();
 
 } // namespace tb

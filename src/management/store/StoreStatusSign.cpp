@@ -19,8 +19,10 @@ bool StoreStatusSign::InstantInteractStore() {
 
 void StoreStatusSign::OnPressed() {
     const Ref<PlayerInteraction> player = PlayerInteraction::Instance();
-    if (!player->Pause() && !player->InInteraction())
-        InstantInteractStore();
+    if (player->Pause() || player->InInteraction())
+        return;
+    InstantInteractStore();
+    player->SetCurrentInteractable(nullptr); // the aim finds the sign afresh, with its new wording
 }
 
 } // namespace tb
