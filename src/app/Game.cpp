@@ -3,12 +3,15 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/services/LiveServices.h"
+#include "content/services/PlaceholderScreens.h"
 #include "foundation/startup/ApplicationStart.h"
 #include "host/bullet/BulletPhysics.h"
 #include "host/curl/CurlTransport.h"
 #include "host/files/DiskFiles.h"
 #include "host/freetype/FreeTypeFonts.h"
 #include "host/gles/GlesRenderer.h"
+#include "host/local_services/LocalServices.h"
 #include "host/openal/OpenAlDevice.h"
 #include "host/recast/RecastNavMesh.h"
 #include "host/sdl/SdlWindow.h"
@@ -26,6 +29,7 @@
 #include "platform/streams/Scheduler.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebSystem.h"
+#include "services/SdkStartUp.h"
 
 #include <random>
 #include <thread>
@@ -89,6 +93,8 @@ void Game::AddSystems(const GameOptions& options) {
     // Live services
     m_Engine.Add<Scheduler>();
     m_Engine.Add<WebSystem>(MakeCurlTransport());
+    m_Engine.Add<Services>(ServiceSettings::Load(Application::Current().servicesFile),
+                           MakeLocalServices(MakePlaceholderScreens()));
 
     // Drawing
     m_Engine.Add<StbPictureDecoder>();
@@ -100,6 +106,8 @@ void Game::StartUp() {
     Scenes::Register(LoadingScene());
     Scenes::Register(MainScene());
     Scenes::Register(MainMenuScene());
+    RegisterServiceResources();
+    StartSdkLayer();
     ApplicationStart::OnStartBeforeSceneLoad();
 }
 

@@ -39,9 +39,9 @@ Json PlayTest::Do(std::string_view command) {
     return answer;
 }
 
-bool PlayTest::Logged(std::string_view text) {
+long PlayTest::TimesLogged(std::string_view text) {
     Step(0);
-    return std::ranges::any_of(m_Log, [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::count_if(m_Log, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 Json PlayTest::Fixture(std::string_view name) {

@@ -29,7 +29,8 @@ protected:
     void Wait(float seconds) { Do("wait " + std::to_string(seconds)); }
     Json State() { return Do("state")["state"]; }
     /// Whether a log line so far holds this text.
-    bool Logged(std::string_view text);
+    bool Logged(std::string_view text) { return TimesLogged(text) > 0; }
+    long TimesLogged(std::string_view text);
 
     /// A file of tests/fixtures.
     static Json Fixture(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "content/menus/MenuParts.h"
 #include "content/menus/SettingsMenu.h"
+#include "content/services/NativeAds.h"
 #include "platform/input/Input.h"
 #include "presentation/menus/EscapeMenuManager.h"
 #include "presentation/settings/CameraSettings.h"
@@ -22,6 +23,7 @@ void AddCard(Menu& menu) {
     Bind(Kit::SecondaryButton(card, "Save", MenuText("save"), "save"), menu, &Menu::Save);
     Bind(Kit::SecondaryButton(card, "Main Menu", MenuText("mainMenu"), "home"), menu, &Menu::MainMenu);
     Bind(Kit::DangerButton(card, "Quit", MenuText("quit"), "power_settings_new"), menu, &Menu::Quit);
+    BuildSmallNativeAd(*menu.m_Menu).At(Anchor::kRight, {-Theme::kPadding, 0});
 }
 
 Kit::Widget<Button> HudButton(Object& column, std::string name, std::string_view icon) {

@@ -3,10 +3,9 @@
 #include "content/framework/Popups.h"
 #include "content/hud/FlyEffects.h"
 #include "content/loading/LoadingView.h"
+#include "content/services/LiveServices.h"
 #include "foundation/startup/GameController.h"
 #include "presentation/effects/MoneyEffectController.h"
-#include "services/ads/AdmobAds.h"
-#include "services/ads/SegmentController.h"
 
 namespace tb {
 namespace {
@@ -15,8 +14,7 @@ void Build() {
     Object& root = Object::Create("GameController");
     auto& game = root.Add<GameController>();
     game.dataContains = root.Add<DataContains>();
-    game.segmentController = root.Add<SegmentController>();
-    game.admobAds = root.Add<AdmobAds>();
+    BuildLiveServices(game);
     game.moneyEffectController = BuildFlyEffects(root);
     BuildFramework(game);
     game.startLoading = BuildLoadingView();

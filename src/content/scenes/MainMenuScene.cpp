@@ -4,6 +4,7 @@
 #include "content/menus/MenuParts.h"
 #include "content/menus/SettingsMenu.h"
 #include "content/save/Save.h"
+#include "content/services/NativeAds.h"
 #include "content/sounds/Sounds.h"
 #include "content/street/Street.h"
 #include "foundation/save/SaveManager.h"
@@ -27,14 +28,16 @@ void BuildView() {
 }
 
 void AddCard(Menu& menu) {
-    const auto card = Kit::Card(menu.Owner(), "Card", Palette::kCream).At(Anchor::kLeft, {56, 0}).Width(420).Column(14, 32);
+    const auto card =
+        Kit::Card(menu.Owner(), "Card", Palette::kCream).At(Anchor::kLeft, {56, 0}).Width(420).Column(14, 32);
     Kit::Badge(card, "Logo", "storefront", 96);
     Kit::Label(card, "Title", "Tillbrook", Theme::kDisplay.Colored(Palette::kDeepTeal).Centered());
     Kit::Label(card, "Tagline", MenuText("tagline"), Theme::kBody.Colored(Theme::kMutedText).Centered());
     Kit::Gap(card, 4);
     menu.m_ContinueButton =
         Bind(Kit::PrimaryButton(card, "Continue", MenuText("resume"), "play_arrow").Height(68), menu, &Menu::Continue);
-    Bind(Kit::ColoredButton(card, "New Game", Theme::kAccent, MenuText("newGame"), "add_business"), menu, &Menu::TryNewGame);
+    Bind(Kit::ColoredButton(card, "New Game", Theme::kAccent, MenuText("newGame"), "add_business"), menu,
+         &Menu::TryNewGame);
     Bind(Kit::SecondaryButton(card, "Settings", MenuText("settings"), "settings"), menu, &Menu::Settings);
     Bind(Kit::SecondaryButton(card, "Quit", MenuText("quit"), "power_settings_new"), menu, &Menu::Quit);
 }
@@ -59,6 +62,7 @@ void Build() {
     screen.Add<FreePointer>();
     auto& menu = screen.Add<Menu>();
     AddCard(menu);
+    BuildLargeNativeAd(screen).At(Anchor::kBottomRight, Vec2(-Theme::kPadding));
     AddConfirmation(menu);
 }
 

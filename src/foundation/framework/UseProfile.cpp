@@ -3,6 +3,7 @@
 #include "foundation/framework/constants/FirebaseConfig.h"
 #include "foundation/messaging/GameEvent.h"
 #include "foundation/messaging/GameUtils.h"
+#include "services/online/RemoteConfigController.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +38,9 @@ DateTime UseProfile::ReadDate(Key key) {
     return DateTime::FromBinaryText(PlayerPrefs_T::GetString(key));
 }
 
-DateTime UseProfile::LastTimePlayFab() { return DateTime::FromText(Read(Keys::LAST_TIME_PLAYFAB, DateTime().ToText())); }
+DateTime UseProfile::LastTimePlayFab() {
+    return DateTime::FromText(Read(Keys::LAST_TIME_PLAYFAB, DateTime().ToText()));
+}
 
 void UseProfile::SetCoin(int count) {
     PlayerPrefs_T::SetInt(Keys::COIN, count, false);
@@ -59,7 +62,9 @@ void UseProfile::AddTimeEndUnlimitedHealth(double seconds) {
 }
 
 int UseProfile::GetNumItem(GiftType kind, int defaultCount) {
-    return Read(Keys::NUM_ITEM + NameOf(kind), GiftDefaults::CountOf(kind, defaultCount));
+    const int own = GiftDefaults::CountOf(kind, defaultCount);
+    return Read(Keys::NUM_ITEM + NameOf(kind),
+                RemoteConfigController::GetIntConfig("default_num_" + NameOf(kind) + "_item", own));
 }
 
 void UseProfile::SetItem(GiftType kind, int amount) {

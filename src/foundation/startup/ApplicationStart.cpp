@@ -1,8 +1,11 @@
 #include "foundation/startup/ApplicationStart.h"
 
+#include "foundation/framework/UseProfile.h"
 #include "foundation/messaging/GameUtils.h"
 #include "platform/core/RunLocal.h"
 #include "platform/scene/Scenes.h"
+#include "services/online/GameServices.h"
+#include "services/online/RemoteConfigController.h"
 
 namespace tb::ApplicationStart {
 namespace {
@@ -26,6 +29,10 @@ void RegisterSceneEvent() {
     Scenes::OnUnloaded().Connect(&RunLocal<SceneListener>(), &SceneListener::OnSceneUnloaded);
 }
 
-void RegisterServices() {}
+void RegisterServices() {
+    if (!UseProfile::IsFirstTimeInstall())
+        RemoteConfigController::ReloadFirebaseKeys();
+    RegisterService<GameServices>();
+}
 
 } // namespace tb::ApplicationStart

@@ -11,9 +11,9 @@ void ShowThen(const std::string& placement, const Referable* owner, std::functio
         if (life.IsAlive() && then)
             then();
     };
-    const Ref<GameController> game = GameController::Instance();
-    if (game && game->segmentController->GetCurrentSegment().adsData.config.interstitials.isShowInterOnCloseAllPopup)
-        game->admobAds->ShowInterstitial(false, placement, close);
+    const auto* rules = SegmentController::InterstitialRules();
+    if (rules && rules->isShowInterOnCloseAllPopup)
+        GameController::Instance()->admobAds->ShowInterstitial(false, placement, close);
     else
         close();
 }

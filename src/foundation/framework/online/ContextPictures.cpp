@@ -8,6 +8,7 @@
 #include "platform/web/Url.h"
 #include "platform/web/WebSystem.h"
 #include "services/framework/Pictures.h"
+#include "services/online/RemoteConfigController.h"
 
 namespace tb::Context {
 namespace {
@@ -46,7 +47,7 @@ bool KeepIfFresh(const Path& file, bool forceDownload) {
     const auto cached = std::ranges::find(files, file.filename().string(), &FileEntry::name);
     if (cached == files.end())
         return false;
-    const std::chrono::minutes limit(2880);
+    const std::chrono::minutes limit(RemoteConfigController::GetIntConfig("download_cached_time", 2880));
     if (!forceDownload && Now() - cached->stamp <= limit)
         return true;
     Files().Remove(file);

@@ -1,0 +1,126 @@
+#include "customers/checkout/Checkout.h"
+#include "platform/ui/UiSystem.h"
+#include "playtest/CounterClerk.h"
+#include "playtest/Hands.h"
+#include "support/BusinessTest.h"
+#include "support/LoopbackServer.h"
+#include "support/WithServices.h"
+
+namespace tb {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LiveServicesTest : public WithServices<DeviceBusinessTest> {
+protected:
+    static bool ShowsAd() { return bool(Scenes::Find("Ad")); }
+
+    void SitAtComputer() {
+        Hands(Tool()).Face(Playtest::Find("Computer"));
+        Hands(Tool()).Act("Use");
+        Wait(1.5f);
+    }
+
+    void Watch(const std::string& button) {
+        Do("press " + button);
+        Wait(5.3f);
+        Do("press Ad/Cover/Collect");
+        Wait(1);
+    }
+
+    void SitThroughInterstitial() {
+        EXPECT_FALSE(ShowsAd());
+        EXPECT_THAT(ScreenText(), testing::HasSubstr("Ad break"));
+        ASSERT_TRUE(Reaches(ShowsAd, 1));
+        Do("key Escape");
+        EXPECT_EQ(Time::Scale(), 1);
+        Do("press Ad/Cover/Close");
+        Wait(1.5f);
+    }
+};
+
+TEST_P(LiveServicesTest, TheDemoSettingsShowEveryStepOnce) {
+    m_Options.services = Game::DefaultAssets() / "services/demo.json";
+    WriteSave(Fixture("stocked_store.json"));
+    Boot();
+    Do(std::string("device ") + GetParam());
+    ASSERT_TRUE(Reaches([] { return bool(Scenes::Find("Consent")); }));
+    Do("press Consent/Modal/Card/Buttons/Accept");
+    Wait(1);
+    Launch(); // would not reach the store if the form came again
+    Wait(6);
+
+    const float bannerTop = UiRect::Of(Playtest::Find("Banner/Strip")).ScreenRect()->min.y;
+    for (const Json& control : Json(Do("ui")["controls"])) {
+        const float bottom = control["rect"][1].get<float>() + control["rect"][3].get<float>();
+        EXPECT_TRUE(control["path"].get<std::string>().starts_with("Banner") || bottom <= bannerTop + 1) << control;
+    }
+
+    SitAtComputer();
+    Do("press Game Screen/Buttons/Leave Computer");
+    SitThroughInterstitial();
+    EXPECT_FALSE(Hands::Shows("Leave Computer"));
+
+    Wait(5);
+    CounterClerk(Tool(), Scenes::FindFirst<Checkout>()).StepUp();
+    Do("press Game Screen/Buttons/Leave Checkout");
+    SitThroughInterstitial();
+    EXPECT_FALSE(Hands::Shows("Leave Checkout"));
+
+    AdvanceWallClock(31s);
+    RestoreWindow();
+    EXPECT_THAT(ScreenText(), testing::HasSubstr("App-open ad"));
+    Do("press Ad/Cover/Close");
+    Step(2);
+    Do("quit");
+
+    Names shown = TakeEventNames();
+    std::erase_if(shown, [](const std::string& name) {
+        return name != "ad_inter_show" && name != "close_box" && !name.starts_with("stay") && name != "user_property";
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("ad_inter_show", "stay_on_quit_popup_campain", "ad_inter_show", "close_box",
+                                            "user_property", "user_property", "user_property"));
+}
+
+TEST_P(LiveServicesTest, ByDefaultBothRewardedVideosPayOnceAndNothingElseShows) {
+    LaunchWith(R"({"Progression": {"DailyStatisticsData": {"CheckoutIncome": 100}}})");
+    SitAtComputer();
+    Do("press Computer Screen/Desktop/Taskbar/Bank");
+    Wait(0.5f);
+    Watch("Computer Screen/Desktop/Windows/Bank/Title Bar/Tools/Reward");
+    EXPECT_EQ(Wallet().Money(), 60);
+    Do("press Game Screen/Buttons/Leave Computer");
+    Wait(1.5f);
+    EXPECT_FALSE(ShowsAd() || Scenes::Find("Banner"));
+
+    Do("key Y");
+    Wait(1);
+    Watch("Report/Modal/Card/Footer/Solvent/Free Tax");
+    EXPECT_EQ(State()["Progression"]["CurrentDay"], 2);
+    EXPECT_EQ(Wallet().Money(), 60);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_ON_EACH_DEVICE(LiveServicesTest);
+
+using UnreliableServerTest = WithServices<PlayTest>;
+
+TEST_F(UnreliableServerTest, NeverHoldsUpTheLaunchOrTheQuit) {
+    LoopbackServer server;
+    server.Stall("/slow");
+    server.Stall("/appopen");
+    server.Serve("/garbage", "\x01\xff<html>");
+    const std::string dead = LoopbackServer().Url("/config");
+    for (const std::string& address : {server.Url("/slow"), server.Url("/garbage"), dead}) {
+        UseSettings({{"hosts", {{"remoteConfig", address}, {"attribution", server.Url()}}}});
+        Launch();
+        Step(30);
+        // Waiting for either request would take its time-out of 10 s or more.
+        const auto quitAt = std::chrono::steady_clock::now();
+        Kill();
+        EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 5s) << address;
+    }
+}
+
+} // namespace
+} // namespace tb
