@@ -34,7 +34,7 @@ bool IsWorthPooling(const DrawList::Item& item) {
     const Mesh& mesh = **item.mesh;
     const bool anyOrder =
         item.stage == DrawList::Stage::Decals || (item.stage == DrawList::Stage::Opaque && mesh.occluders.empty());
-    return anyOrder && mesh.parts.size() == 1 && mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
+    return anyOrder && mesh.TriangleCount() * item.instanceCount <= kMostTriangles;
 }
 
 Vec3 Transformed(const MeshInstance& instance, Vec4 v) {
@@ -45,7 +45,7 @@ Vec3 Transformed(const MeshInstance& instance, Vec4 v) {
 
 void DrawList::Clear() {
     m_Items.clear();
-    m_SmallItems.clear();
+    m_SmallParts.clear();
     m_Instances.clear();
     m_Pool.vertices.clear();
     m_Pool.indices.clear();
@@ -58,9 +58,10 @@ void DrawList::Gather(const RenderScene& scene, const View& view) {
         MapOccluders(scene, view, frustum);
     for (const auto& batch : scene.Batches())
         Gather(*batch, view, frustum);
-    PoolSmallItems();
-    std::ranges::sort(m_Items, {},
-                      [](const Item& item) { return std::tuple(item.stage, item.order, item.firstInstance); });
+    PoolSmallParts();
+    std::ranges::sort(m_Items, {}, [](const Item& item) {
+        return std::tuple(item.stage, item.order, item.firstInstance, item.pooled.firstIndex);
+    });
 }
 
 void DrawList::MapOccluders(const RenderScene& scene, const View& view, const Frustum& frustum) {
@@ -98,37 +99,45 @@ void DrawList::Gather(const RenderBatch& batch, const View& view, const Frustum&
     const float order =
         OrderOf(stage, *batch.mesh, std::sqrt(std::abs(nearest.range)), glm::length(nearest.entry->extent));
     const Item item{&batch.mesh, batch.material.get(), int(m_Instances.size()), int(m_Seen.size()), stage, order};
-    (IsWorthPooling(item) ? m_SmallItems : m_Items).push_back(item);
     for (const Seen& seen : m_Seen)
         m_Instances.push_back(seen.entry->instance);
+    if (!IsWorthPooling(item))
+        return m_Items.push_back(item);
+    for (std::size_t part = 0; part < batch.mesh->parts.size(); ++part)
+        m_SmallParts.push_back({item, part});
 }
 
-void DrawList::PoolSmallItems() {
-    const auto textureOf = [](const Item& item) -> const TexturePtr& { return (*item.mesh)->parts[0].texture; };
-    std::ranges::sort(m_SmallItems, {}, [&](const Item& item) {
-        return std::tuple(item.material, textureOf(item).get(), item.order, item.firstInstance);
+// A decal's later parts lie on its earlier ones, so all first parts go first.
+void DrawList::PoolSmallParts() {
+    std::ranges::sort(m_SmallParts, {}, [](const SmallPart& small) {
+        const Item& item = small.item;
+        return std::tuple(item.material, small.index, small.Part().texture.get(), item.order, item.firstInstance);
     });
     const int unmoved = int(m_Instances.size());
     m_Instances.push_back(MeshInstance::Of(Mat4(1), kWhite));
-    for (const Item& small : m_SmallItems) {
+    for (const SmallPart& small : m_SmallParts) {
+        const Item& item = small.item;
+        const TexturePtr& texture = small.Part().texture;
         const Item* last = m_Items.empty() ? nullptr : &m_Items.back();
-        if (!last || last->mesh || last->material != small.material || last->pooled.texture != textureOf(small))
+        if (!last || last->mesh || last->material != item.material || last->pooled.texture != texture) {
+            const float order = item.stage == Stage::Opaque ? item.order : 0;
             m_Items.push_back({nullptr,
-                               small.material,
+                               item.material,
                                unmoved,
                                1,
-                               small.stage,
-                               small.order,
-                               {textureOf(small), std::uint32_t(m_Pool.indices.size())}});
-        for (const MeshInstance& instance : Instances().subspan(small.firstInstance, small.instanceCount))
-            AddToPool(**small.mesh, instance);
-        Mesh::Part& part = m_Items.back().pooled;
-        part.indexCount = std::uint32_t(m_Pool.indices.size()) - part.firstIndex;
+                               item.stage,
+                               order,
+                               {texture, std::uint32_t(m_Pool.indices.size())}});
+        }
+        for (const MeshInstance& instance : Instances().subspan(item.firstInstance, item.instanceCount))
+            AddToPool(**item.mesh, small.Part(), instance);
+        Mesh::Part& pooled = m_Items.back().pooled;
+        pooled.indexCount = std::uint32_t(m_Pool.indices.size()) - pooled.firstIndex;
     }
 }
 
-void DrawList::AddToPool(const Mesh& mesh, const MeshInstance& instance) {
-    for (const std::uint32_t index : mesh.indices)
+void DrawList::AddToPool(const Mesh& mesh, const Mesh::Part& part, const MeshInstance& instance) {
+    for (const std::uint32_t index : std::span(mesh.indices).subspan(part.firstIndex, part.indexCount))
         m_Pool.indices.push_back(std::uint32_t(m_Pool.vertices.size()) + index);
     for (MeshVertex vertex : mesh.vertices) {
         vertex.position = Transformed(instance, {vertex.position, 1});

@@ -41,7 +41,8 @@ public:
 
     std::span<const Item> Items(Stage stage) const;
     std::span<const MeshInstance> Instances() const { return m_Instances; }
-    /// Small meshes of which few are in view, such as the stickers on boxes, copied into world space so that they share calls.
+    /// Small meshes of which few are in view, such as the stickers on boxes, copied into world space so that they share
+    /// calls.
     const Mesh& Pool() const { return m_Pool; }
 
 private:
@@ -50,14 +51,21 @@ private:
         const RenderBatch::Entry* entry;
     };
 
+    struct SmallPart {
+        Item item;
+        std::size_t index;
+
+        const Mesh::Part& Part() const { return (*item.mesh)->parts[index]; }
+    };
+
     void Clear();
     void MapOccluders(const RenderScene& scene, const View& view, const Frustum& frustum);
     void Gather(const RenderBatch& batch, const View& view, const Frustum& frustum);
-    void PoolSmallItems();
-    void AddToPool(const Mesh& mesh, const MeshInstance& instance);
+    void PoolSmallParts();
+    void AddToPool(const Mesh& mesh, const Mesh::Part& part, const MeshInstance& instance);
 
     std::vector<Item> m_Items;
-    std::vector<Item> m_SmallItems;
+    std::vector<SmallPart> m_SmallParts;
     std::vector<MeshInstance> m_Instances;
     Mesh m_Pool;
     OcclusionMap m_Occlusion;

@@ -89,13 +89,17 @@ TEST_F(GlesRendererTest, OnlyWhatIsWhollyBehindAnOpaqueWallIsLeftOut) {
     EXPECT_EQ(Draw().triangles, 2 + 3 * 12);
 }
 
-TEST_F(GlesRendererTest, SmallDecalsOfManyKindsShareACall) {
+TEST_F(GlesRendererTest, SmallDecalsOfManyKindsShareACallForEachTexture) {
     const MaterialPtr printed = Material::Make({.surface = Material::Surface::Decal, .glow = 1});
+    const auto white = [] { return Sprite::Whole(Texture::Generate(4, 4, [](Painter& p) { p.Fill(kWhite); })); };
+    const Finish paper(white(), kBlack);
+    const Finish ink(white());
     for (int kind = 0; kind < 20; ++kind) {
+        const MeshPtr sticker = MeshKit().Quad({}, Vec2(0.9f), paper).Quad({}, Vec2(0.6f), ink).Build();
         Object::Create("Sticker", {float(kind - 10), 0, 20}, Yaw(180))
-            .Add<MeshRenderer>(MeshKit().Quad({}, Vec2(0.8f), kWhite).Build(), printed, kind == 13 ? kRed : kBlue);
+            .Add<MeshRenderer>(sticker, printed, kind == 13 ? kRed : kBlue);
     }
-    EXPECT_EQ(Draw().drawCalls, 1);
+    EXPECT_EQ(Draw().drawCalls, 2);
     EXPECT_EQ(Seen({3, 0, 20}), Rgba(kRed));
 }
 
