@@ -199,7 +199,8 @@ void AddTutorialHints(Object& screen, OnboardingManager& tutorial) {
     AddPricingHints(hints, tutorial);
     AddSellingHints(hints, low, tutorial);
     AddOrderingHints(hints, low, strip, tutorial);
-    tutorial.m_LightsTutorial = hints.Add("Lights", "lightbulb", {{"lights", Named("Light Switch"), kUp * 0.06f}});
+    tutorial.m_LightsTutorial =
+        hints.Add("Lights", "lightbulb", {{"lights", Named("Light Switch"), kUp * 0.06f, IsWalkingAbout}});
 }
 
 } // namespace tb
