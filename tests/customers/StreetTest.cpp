@@ -1,4 +1,5 @@
 #include "customers/street/CarColliders.h"
+#include "customers/street/NPC.h"
 #include "customers/street/NPCTrafficManager.h"
 #include "customers/street/Waypoint.h"
 #include "customers/street/WaypointNavigator.h"
@@ -56,6 +57,21 @@ TEST_F(Street, WalkersTurnAtDeadEndsAndSkipTheIntersectionItself) {
 
     nodes[2]->m_IntersectionExits = {nodes[1]};
     EXPECT_THAT(Route(nodes, 3), testing::ElementsAre(1, 0, 1));
+}
+
+TEST_F(Street, AWalkerWhoCannotLeaveTheSpotTriesOneWaypointAFrame) {
+    const auto nodes = Row(2);
+    WaypointNavigator& walker = *Walkers().front();
+    for (const Ref<Waypoint>& node : nodes) {
+        node->Owner().SetPosition({0, 0, -2.5f});
+        node->m_Width = 0;
+    }
+    walker.Get<NPC>()->StopRoutines();
+    walker.Owner().SetPosition({0, 0, -2.5f});
+    walker.SetupTravel(nodes[0], true, 0, 1);
+    EXPECT_EQ(walker.CurrentWaypoint(), nodes[0]);
+    Step();
+    EXPECT_EQ(walker.CurrentWaypoint(), nodes[1]);
 }
 
 TEST_F(Street, PedestriansGoHomeAndNoCarRunsIntoThem) {

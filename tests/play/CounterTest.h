@@ -3,9 +3,11 @@
 #include "customers/checkout/Checkout.h"
 #include "customers/checkout/CheckoutManager.h"
 #include "customers/shopping/Customer.h"
+#include "customers/shopping/CustomerSpeech.h"
 #include "customers/spawning/CustomerGenerator.h"
 #include "management/money/MoneyManager.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Text.h"
 #include "playtest/CounterClerk.h"
 #include "support/PlayTest.h"
 
@@ -45,6 +47,12 @@ protected:
         customer->SetShoppingCart(std::move(cart));
         customer->GoToCheckout();
         return customer;
+    }
+
+    /// What the newest bubble over that person says, if there is one.
+    static std::string RemarkOf(const Component& speaker) {
+        const std::vector<Ref<CustomerSpeech>> bubbles = speaker.Owner().GetAllInChildren<CustomerSpeech>();
+        return bubbles.empty() ? "" : bubbles.back()->m_SpeechText->Value();
     }
 
     bool Within(float seconds, const std::function<bool()>& condition) {

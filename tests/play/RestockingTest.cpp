@@ -7,6 +7,7 @@
 #include "world/boxes/Box.h"
 #include "world/boxes/BoxGenerator.h"
 #include "world/catalogue/IDManager.h"
+#include "world/displays/Display.h"
 #include "world/displays/DisplayManager.h"
 #include "world/displays/DisplaySlot.h"
 #include "world/inventory/InventoryManager.h"
@@ -29,21 +30,25 @@ protected:
     static int Owned(int id) { return InventoryManager::Instance()->ProductCount(id); }
     static Ref<Rack> FirstRack() { return RackManager::Instance()->Racks().front(); }
 
-    static void RackABox(int productID, int slot) {
+    static void RackABox(int productID, int slot) { RackABox(productID, *FirstRack()->RackSlots().at(slot)); }
+
+    static void RackABox(int productID, RackSlot& slot) {
         const Ref<Box> box = BoxGenerator::Instance()->SpawnBox(IDManager::Instance()->ProductSO(productID), {}, {});
         box->Setup(productID, true);
-        FirstRack()->Owner().GetAllInChildren<RackSlot>().at(slot)->AddBox(box->BoxID(), box);
+        slot.AddBox(box->BoxID(), box);
         box->SetRacked(true);
     }
 
-    static void SellOut(int productID) {
+    static void Sell(int productID, int units) {
         for (const Ref<DisplaySlot>& slot : DisplayManager::Instance()->GetDisplaySlots(productID, true)) {
-            while (const Ref<Product> unit = slot->TakeProductFromDisplay()) {
+            for (; units > 0 && slot->HasProduct(); --units) {
                 InventoryManager::Instance()->RemoveProductFromDisplay(ItemQuantity::Of(productID, 1));
-                Pool::Despawn(unit);
+                Pool::Despawn(slot->TakeProductFromDisplay());
             }
         }
     }
+
+    static void SellOut(int productID) { Sell(productID, OnDisplay(productID)); }
 };
 
 TEST_F(Restocking, TwoRestockersRefillDifferentProductsAndLoseNoUnit) {
@@ -114,6 +119,55 @@ TEST_F(Restocking, ARestockerFiredOnTheWayWorksAgainWhenRehired) {
     fireAndRehire();
     EXPECT_EQ(Owned(4), perBox);
     EXPECT_TRUE(Within(60, [] { return OnDisplay(4) > 0; }));
+}
+
+TEST_F(Restocking, WithTheRacksFullARestockerKeepsTheBoxAndGoesOnFillingFromIt) {
+    LaunchWithRestockers({1});
+    for (const Ref<DisplaySlot>& slot : DisplayManager::Instance()->GetDisplaySlots(4, true))
+        ASSERT_TRUE(slot->Full());
+    Sell(4, 1);
+    const Ref<Restocker> restocker = Staff().ActiveRestockers().front();
+    restocker->m_MinFillRateForDisplaySlotsToRestock = 0.99f;
+    RackABox(4, 0);
+    const int owned = Owned(4), full = OnDisplay(4) + 1;
+    ASSERT_TRUE(Within(30, [&] { return restocker->CarryingBox(); }));
+    for (const Ref<Rack>& rack : RackManager::Instance()->Racks()) {
+        for (const Ref<RackSlot>& slot : rack->RackSlots())
+            RackABox(5, *slot);
+    }
+
+    const auto complains = [&] { return RemarkOf(*restocker) == "The racks are full."; };
+    ASSERT_TRUE(Within(60, complains));
+    EXPECT_EQ(restocker->State(), RestockerState::WAITING_FOR_AVAILABLE_RACK_SLOT);
+    EXPECT_EQ(OnDisplay(4), full);
+    Wait(6);
+    EXPECT_FALSE(Within(13, complains));
+    EXPECT_TRUE(Within(7, complains));
+
+    Sell(4, 1);
+    ASSERT_TRUE(Within(40, [&] { return OnDisplay(4) == full; }));
+    Wait(20);
+    ASSERT_TRUE(restocker->CarryingBox());
+
+    const Ref<RackSlot> freed = FirstRack()->RackSlots().back();
+    freed->TakeBoxFromRack();
+    ASSERT_TRUE(Within(30, [&] { return !restocker->CarryingBox(); }));
+    EXPECT_EQ(freed->Data()->ProductID, 4);
+    EXPECT_EQ(Owned(4), owned - 1);
+    EXPECT_FALSE(Staff().IsProductOccupied(4));
+}
+
+TEST_F(Restocking, ARestockerFollowsAShelfThatWasPutDownElsewhere) {
+    LaunchWithRestockers({1});
+    SellOut(4);
+    RackABox(4, 0);
+    const Ref<Restocker> restocker = Staff().ActiveRestockers().front();
+    ASSERT_TRUE(Within(30, [&] { return restocker->CarryingBox(); }));
+    Wait(1);
+    Object& shelf = DisplayManager::Instance()->GetDisplaySlots(4, false).front()->Display()->Owner();
+    shelf.SetPosition({4.5f, 0, 7.6f});
+    ASSERT_TRUE(Within(40, [] { return OnDisplay(4) > 0; }));
+    EXPECT_LT(glm::distance(restocker->Owner().Position(), shelf.Position()), 2);
 }
 
 TEST_F(Restocking, ARackThatIsBeingMovedIsLeftAlone) {

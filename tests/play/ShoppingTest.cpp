@@ -71,6 +71,47 @@ TEST_F(Shopping, AnOverpricedProductIsRefusedAloud) {
     EXPECT_EQ(State()["Progression"]["CurrentStorePoint"], 50 - customer->m_StorePointPenalty);
 }
 
+TEST_F(Shopping, OnlyAPriceThatRoseSinceTheFirstPickIsRefused) {
+    LaunchStocked();
+    const std::pair<float, bool> cases[] = {{0.004f, false}, {-0.5f, false}, {0.01f, true}};
+    for (const auto& [rise, refused] : cases) {
+        SCOPED_TRACE(rise);
+        const Ref<Customer> customer = SendShopper();
+        const int id = customer->ShoppingList().FirstItemID();
+        ItemQuantity cart = ItemQuantity::Of(id, 1);
+        cart.ProductPrice[id] = PriceManager::Instance()->SellingPrice(id) - rise;
+        customer->SetShoppingCart(cart);
+        ASSERT_TRUE(Within(40, [&] { return customer->ShoppingList().Products.empty(); }));
+        EXPECT_EQ(RemarkOf(*customer), refused ? "Hey, the price just changed!" : "");
+        EXPECT_EQ(customer->ShoppingCart().FirstItemCount() == 1, refused);
+        EXPECT_EQ(customer->ShoppingCart().ProductPrice.At(id), cart.ProductPrice[id]);
+        EXPECT_EQ(Statistics()["ExpensiveProducts"], int(refused));
+    }
+}
+
+TEST_F(Shopping, FurnitureOnTheirGoalsAndInTheirWayHoldsNobodyUp) {
+    Json displays = Fixture("stocked_store.json")["Progression"]["DisplayDatas"];
+    const auto addShelf = [&](float x, float z) {
+        Json shelf = displays[0];
+        shelf["Transform"]["Position"] = {{"x", x}, {"y", 0}, {"z", z}};
+        displays.push_back(shelf);
+    };
+    addShelf(3.9f, 2.67f);  // on the head of the line
+    addShelf(-2.3f, 0.45f); // across half of the entrance
+    addShelf(-2.9f, 6.4f);  // in front of a shelf, leaving a slit
+    addShelf(0.9f, 8.75f);  // against the doors of the fridges
+    LaunchStocked({{"Progression", {{"DisplayDatas", displays}, {"IsStoreOpen", true}, {"CurrentStoreLevel", 13}}},
+                   {"Employees", {{"CashiersData", {1}}}}});
+    CustomerManager::Instance()->SetCanSpawnCustomer(false);
+    for (int customer = 0; customer < 10; ++customer)
+        CustomerManager::Instance()->SpawnCustomer();
+    const std::size_t customers = Scenes::FindAll<Customer>().size();
+    ASSERT_TRUE(
+        Within(300, [] { return CustomerGenerator::Instance()->Owner().GetInChildren<Customer>() == nullptr; }));
+    EXPECT_EQ(Statistics()["TotalCustomerCount"], customers);
+    EXPECT_GE(m_Incomes.size(), 5u);
+}
+
 TEST_F(Shopping, WithoutDisplaysAShopperLeavesAndAPayerWaitsInPlace) {
     LaunchStocked();
     for (const Ref<Display>& display : std::vector(DisplayManager::Instance()->Displays()))

@@ -32,6 +32,11 @@ constexpr float kRoomForTheBox = 0.3f; // metres further from a display than a c
 bool IsInPlace(const Ref<DisplaySlot>& slot) { return slot && slot->Display()->IsPlaced(); }
 bool IsInPlace(const Ref<RackSlot>& slot) { return slot && slot->Rack()->IsPlaced(); }
 
+/// Its furniture has been put down somewhere else.
+template <class Slot> bool WasMovedFrom(const Ref<Slot>& slot, Vec3 place) {
+    return IsInPlace(slot) && slot->Owner().Position() != place;
+}
+
 void SetSolid(Object& box, bool solid) {
     for (const Ref<Collider>& collider : box.GetAllInChildren<Collider>())
         collider->SetTrigger(!solid);
@@ -212,13 +217,22 @@ Routine Restocker::GoTo(Vec3 target, Quat rotation) {
 }
 
 Routine Restocker::GoToDisplay() {
-    const DisplaySlot& slot = *m_TargetDisplaySlot;
-    return GoTo(slot.InteractionPosition() - kRoomForTheBox * slot.InteractionPositionForward(),
-                slot.InteractionRotation());
+    const Ref<DisplaySlot> slot = m_TargetDisplaySlot;
+    Vec3 place;
+    do {
+        place = slot->Owner().Position();
+        co_await GoTo(slot->InteractionPosition() - kRoomForTheBox * slot->InteractionPositionForward(),
+                      slot->InteractionRotation());
+    } while (WasMovedFrom(slot, place));
 }
 
 Routine Restocker::GoToRack() {
-    return GoTo(m_TargetRackSlot->InteractionPosition(), m_TargetRackSlot->InteractionRotation());
+    const Ref<RackSlot> slot = m_TargetRackSlot;
+    Vec3 place;
+    do {
+        place = slot->Owner().Position();
+        co_await GoTo(slot->InteractionPosition(), slot->InteractionRotation());
+    } while (WasMovedFrom(slot, place));
 }
 
 Routine Restocker::MoveTo(Vec3 target) { return WalkTo(m_Agent, target, m_RotationSmoothness); }
