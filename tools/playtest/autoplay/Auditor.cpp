@@ -83,6 +83,10 @@ void Auditor::OnFrame() {
         }
     }
     std::erase_if(m_Paid, isGone);
+    std::erase_if(m_Walks, [](const Walk& walk) {
+        return !walk.agent || !walk.agent->IsRunning() || !walk.agent->IsWalking() ||
+               glm::distance(walk.agent->Owner().Position(), walk.from) > kProgress;
+    });
     if (Time::Now() >= m_NextCheck)
         Check();
 }
@@ -115,16 +119,14 @@ void Auditor::Check() {
 }
 
 void Auditor::CheckWalkers() {
-    std::erase_if(m_Walks, [](const Walk& walk) {
-        return !walk.agent || !walk.agent->IsRunning() || !walk.agent->IsWalking() ||
-               glm::distance(walk.agent->Owner().Position(), walk.from) > kProgress;
-    });
     for (const Ref<NavAgent>& agent : Scenes::FindAll<NavAgent>()) {
         const auto walk = std::ranges::find(m_Walks, agent, &Walk::agent);
         if (walk == m_Walks.end())
             m_Walks.push_back({agent, agent->Owner().Position(), Time::Now()});
         else if (Time::Now() - walk->since >= kLongestStall)
-            throw CaughtFault(agent->Owner().Path() + " has been trying to walk for 30 s, and has got nowhere");
+            throw CaughtFault(fmt::format(
+                "{} has been trying to walk from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}) for 30 s", agent->Owner().Path(),
+                walk->from.x, walk->from.z, agent->Destination().x, agent->Destination().z));
     }
 }
 
