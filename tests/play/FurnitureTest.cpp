@@ -1,4 +1,6 @@
+#include "platform/drawing/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
+#include "playtest/Hands.h"
 #include "playtest/Walker.h"
 #include "presentation/warnings/WarningSystem.h"
 #include "support/PlayTest.h"
@@ -10,6 +12,9 @@
 #include "world/interaction/PlayerInteraction.h"
 #include "world/pricing/PriceManager.h"
 #include "world/pricing/SettingPriceCanvas.h"
+#include "world/racks/Rack.h"
+#include "world/racks/RackManager.h"
+#include "world/racks/RackSlot.h"
 
 namespace tb {
 
@@ -21,31 +26,14 @@ class FurnitureTest : public DevicePlayTest {
 protected:
     FurnitureTest() { WriteSave(m_Save); }
 
-    void Face(const std::string& path) {
-        Do("goto " + path);
-        Do("aim " + path);
-    }
-
-    /// By the on-screen button, or by the key that it shows.
-    void Act(const std::string& button, const std::string& key, float holdSeconds = 0) {
-        if (!IsTouch()) {
-            Do("key " + key + " down");
-            Wait(holdSeconds);
-            Do("key " + key + " up");
-            return;
-        }
-        for (const Json ui = Do("ui"); const Json& control : ui["controls"]) {
-            const std::vector<float> rect = control["rect"];
-            if (control["path"] == "Game Screen/Buttons/" + button)
-                return Tool().PressAt({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2}, holdSeconds);
-        }
-        throw std::runtime_error("No button shows for " + button);
-    }
+    void Face(const std::string& path) { Hands(Tool()).Face(Playtest::Find(path)); }
+    void Act(std::string_view button, float seconds = 0) { Hands(Tool()).Act(button, seconds); }
+    static bool IsMoving() { return bool(FurniturePlacer::Instance()->CurrentPlacingMode()); }
 
     void Lift(const std::string& path) {
         Face(path);
-        Act("Hold", "Mouse1", 1.2f);
-        ASSERT_TRUE(FurniturePlacer::Instance()->CurrentPlacingMode());
+        Act("Hold", 1.2f);
+        ASSERT_TRUE(IsMoving());
     }
 
     void HoverOver(Vec3 point) {
@@ -61,6 +49,15 @@ protected:
                 saved["FurnitureBoxDatas"].size()};
     }
 
+    /// Opens the storage room. Its one rack has a box of product 1 on its first slot and a bare label on its second.
+    void AddStorageRoom() {
+        m_Save["Storage"] = {{"Purchased", true}, {"StorageLevel", 1}};
+        m_Save["Progression"]["RackDatas"] = Json::parse(R"([{
+            "FurnitureID": 5, "Transform": {"Position": {"x": -9, "y": 0, "z": 2.2}},
+            "RackSlots": [{"RackedBoxDatas": [{"ProductID": 1, "ProductCount": 3}]}, {"ProductID": 2}]}])");
+        WriteSave(m_Save);
+    }
+
     Json m_Save = Fixture("stocked_store.json");
 };
 
@@ -68,7 +65,7 @@ TEST_P(FurnitureTest, APriceIsSetFromItsTagAndCancelClosesTheMenu) {
     Launch();
     const float before = PriceManager::Instance()->SellingPrice(1);
     Face("Displays/Shelf[0]/Slot[0]/Price Tag");
-    Act("Set Price", "E");
+    Act("Set Price");
     Do("press Price Menu/Menu/Card/Control/More");
     Do("press Price Menu/Menu/Card/Control/More");
     Do(IsTouch() ? "press Price Menu/Menu/Card/Done" : "key Escape");
@@ -84,16 +81,16 @@ TEST_P(FurnitureTest, AStockedShelfMovesWithItsStockButCannotBePacked) {
     Launch();
     const Json before = State()["Progression"]["DisplayDatas"];
     Lift("Displays/Shelf[0]");
-    Act("Pack", "C");
+    Act("Pack");
     HoverOver({-1.6f, 0, 7.2f}); // the other shelf is there
-    Act("Use", "Mouse1");
+    Act("Use");
     EXPECT_TRUE(PlayerInteraction::Instance()->InInteraction());
     EXPECT_EQ(State()["Progression"]["DisplayDatas"], before);
 
     HoverOver(kFreeFloor);
-    Act("Rotate", "Q");
+    Act("Rotate");
     Wait(0.2f);
-    Act("Use", "Mouse1");
+    Act("Use");
     EXPECT_FALSE(PlayerInteraction::Instance()->InInteraction());
 
     Relaunch();
@@ -111,25 +108,117 @@ TEST_P(FurnitureTest, APackedPieceIsInTheSaveExactlyOnceUntilItIsSold) {
     ++boxed[3];
 
     Lift("Displays/Fridge[2]");
-    Act("Pack", "C");
+    Act("Pack");
     EXPECT_EQ(Pieces(), boxed);
     HoverOver(kFreeFloor);
-    Act("Use", "Mouse1");
+    Act("Use");
     Wait(1);
     EXPECT_EQ(Pieces(), boxed);
-    Act("Use", "Mouse1");
+    Act("Use");
     EXPECT_EQ(Pieces(), placed);
 
     Lift(DisplayManager::Instance()->Displays().back()->Owner().Path());
-    Act("Pack", "C");
+    Act("Pack");
     const float money = State()["Progression"]["Money"];
-    Act("Sell", "Z", 0.5f);
+    Act("Sell", 0.5f);
     EXPECT_EQ(Pieces(), boxed);
-    Act("Sell", "Z", 1.5f);
+    Act("Sell", 1.5f);
     Relaunch();
     --boxed[3];
     EXPECT_EQ(Pieces(), boxed);
     EXPECT_GT(State()["Progression"]["Money"], money);
+}
+
+TEST_P(FurnitureTest, ARackAndAPlantComeOutOfTheirBoxesLikeNew) {
+    m_Save["Storage"] = {{"Purchased", true}, {"StorageLevel", 1}};
+    WriteSave(m_Save);
+    Launch();
+    const auto placed = Pieces();
+    for (const auto& [path, kind, spot] :
+         {std::tuple{"Racks/Rack[0]", 1, kFreeFloor}, {"Furniture/Plant", 2, Vec3(-2.5f, 0, 2)}}) {
+        SCOPED_TRACE(path);
+        const Object& piece = Playtest::Find(path);
+        auto boxed = placed;
+        --boxed[kind];
+        ++boxed[3];
+        Lift(path);
+        EXPECT_EQ(Pieces(), placed);
+        Act("Pack");
+        EXPECT_EQ(Pieces(), boxed);
+
+        Walker(Tool()).GoTo(AimTarget(Vec3(-1.5f, 0, 4.2f)));
+        HoverOver(spot);
+        Act("Use");
+        Wait(1);
+        EXPECT_EQ(Pieces(), boxed);
+        Act("Use");
+        EXPECT_EQ(Pieces(), placed);
+        EXPECT_LT(glm::distance(piece.Position(), spot), 0.05f) << "the pool hands out the same one";
+        EXPECT_EQ(piece.LocalScale(), Vec3(1));
+        EXPECT_EQ(piece.Get<MeshRenderer>()->Material(), Material::Default());
+    }
+    Relaunch();
+    EXPECT_EQ(Pieces(), placed);
+    EXPECT_LT(glm::distance(Playtest::Find("Racks/Rack[3]").Position(), kFreeFloor), 0.05f);
+}
+
+TEST_P(FurnitureTest, ALoadedRackMovesWithItsBoxesButCannotBePacked) {
+    AddStorageRoom();
+    Launch();
+    Lift("Racks/Rack");
+    Act("Pack");
+    ASSERT_TRUE(IsMoving());
+    EXPECT_FALSE(RackManager::Instance()->GetRackSlotThatHas(1));
+    const Vec3 spot{-9.5f, 0, 6.5f};
+    Walker(Tool()).LookAt(spot);
+    Wait(0.6f);
+    Act("Use");
+    ASSERT_FALSE(IsMoving());
+    EXPECT_TRUE(RackManager::Instance()->GetRackSlotThatHas(1));
+
+    Face("Racks/Rack/Slot[0]");
+    Act("Use");
+    Relaunch();
+    EXPECT_GT(Playtest::Find("Racks/Rack").Position().z, 3);
+    EXPECT_EQ(State()["Progression"]["BoxDatas"][0]["ProductCount"], 3);
+    EXPECT_FALSE(RackManager::Instance()->GetRackSlotThatHas(1));
+}
+
+TEST_P(FurnitureTest, OnlyTheLabelOfAnEmptySlotCanBeCleared) {
+    m_Save["Progression"]["DisplayDatas"][0]["DisplaySlots"][7] = {{"Products", {{"40", 0}}}};
+    AddStorageRoom();
+    Launch();
+    const auto labels = {std::pair{"Displays/Shelf[0]/Slot[0]/Label", true},
+                         {"Displays/Shelf[0]/Slot[7]/Label", false},
+                         {"Racks/Rack/Slot[0]/Label", true},
+                         {"Racks/Rack/Slot[1]/Label", false}};
+    for (const auto& [path, stays] : labels) {
+        Face(path);
+        Act("Use");
+        EXPECT_EQ(Playtest::Find(path).ActiveSelf(), stays) << path;
+    }
+    EXPECT_FALSE(DisplayManager::Instance()->DisplayedProducts().Contains(40));
+    EXPECT_EQ(std::ranges::count(RackManager::Instance()->ProductsInRacks(), 2), 0);
+
+    Relaunch();
+    for (const auto& [path, stays] : labels)
+        EXPECT_EQ(Playtest::Find(path).ActiveSelf(), stays) << path;
+}
+
+TEST_P(FurnitureTest, APieceCannotStandInADoorwayOrBeyondAWall) {
+    Launch();
+    Lift("Furniture/Plant");
+    Walker(Tool()).GoTo(AimTarget(Vec3(-1.5f, 0, 4.2f)));
+    Walker(Tool()).WalkTo({-3.8f, 0, 3});
+    for (const Vec3& refused : {Vec3(-1.8f, 0, 0.7f), Vec3(-5.3f, 0, 3.4f), Vec3(-7.5f, 0, 1.5f)}) {
+        Walker(Tool()).LookAt(refused);
+        Wait(0.6f);
+        Act("Use");
+        ASSERT_TRUE(IsMoving()) << refused.x;
+    }
+    HoverOver(kFreeFloor);
+    Act("Use");
+    EXPECT_FALSE(IsMoving());
 }
 
 INSTANTIATE_ON_EACH_DEVICE(FurnitureTest);
@@ -145,6 +234,7 @@ TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     displays[0]["DisplaySlots"][1] = {{"Products", {{"777", 3}}}};
     displays[1]["FurnitureID"] = 404;
     displays[2]["FurnitureID"] = 5; // a rack
+    save["Progression"]["FurnitureBoxDatas"] = {{{"FurnitureID", 404}, {"Size", int(BoxSize::_40x26x26)}}};
     WriteSave(save);
     Launch();
 
@@ -153,6 +243,7 @@ TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     EXPECT_TRUE(slots[0]->Full());
     EXPECT_LT(slots[0]->ProductCount(), 99);
     EXPECT_EQ(slots[1]->ProductID(), 0);
+    EXPECT_TRUE(State()["Progression"]["FurnitureBoxDatas"].empty());
     EXPECT_TRUE(Logged("Can't spawn furniture with id: 404"));
 }
 

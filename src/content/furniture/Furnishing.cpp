@@ -58,7 +58,7 @@ void BuildPlacer(const AssetNode& tuning) {
     placer.m_MovingObjectSmoothness = tuning["smoothness"].Float(0.05f, 1);
     placer.m_AngleSnapValue = tuning["angleStep"].Float(1, 90);
     placer.m_HologramMaterial = Material::Hologram(Palette::kLeaf);
-    placer.m_FurniturePlacingLayer = Layer::Ground;
+    placer.m_FurniturePlacingLayer = {Layer::Ground, Layer::Default}; // walls too, or a piece could pass through
 }
 
 void BuildModes(const AssetNode& tuning) {

@@ -10,6 +10,7 @@
 #include "world/displays/Display.h"
 #include "world/displays/DisplaySlot.h"
 #include "world/displays/Label.h"
+#include "world/fixtures/ElectricalDevice.h"
 #include "world/furniture/Furniture.h"
 #include "world/furniture/FurniturePlacingMode.h"
 #include "world/pricing/PriceTag.h"
@@ -58,6 +59,9 @@ MeshRenderer& AddMat(Object& slot, Vec3 size, Color color) {
 void BuildDisplay(Object& root, int id, DisplayType type, const FurnitureModel& model) {
     Display& display = AddPiece<Display>(root, id, model, {"Floor"});
     display.m_Type = type;
+    if (type == DisplayType::FRIDGE || type == DisplayType::FREEZER)
+        root.Add<ElectricalDevice>().m_ExpenseType =
+            type == DisplayType::FRIDGE ? ExpenseType::SMALL_FRIDGE : ExpenseType::FREEZER;
     for (const Vec3& floor : model.slots) {
         Object& object = AddSlot(display, model, floor, kDisplaySlotRoom, Layer::DisplaySlot);
         const Vec3 rail(0, model.tagHeight, model.size.z / 2 + 0.003f - floor.z);

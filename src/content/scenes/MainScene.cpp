@@ -67,6 +67,7 @@ void Build() {
     BuildLightSwitch();
     BuildEntranceDoor();
     BuildBackDoor();
+    BuildDoorways();
 
     // Furniture and prices
     BuildFurniture();

@@ -156,6 +156,8 @@ void DisplaySlot::Clear() {
         Pool::Despawn(item->Owner());
     ClearProductData();
     m_Label->DisableTag();
+    if (m_HighlighSlotVisuals)
+        m_HighlighSlotVisuals->SetActive(false);
 }
 
 void DisplaySlot::PricingChanged(int productID) {

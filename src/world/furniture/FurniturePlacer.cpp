@@ -10,6 +10,13 @@
 #include "world/inventory/InventoryManager.h"
 
 namespace tb {
+namespace {
+
+std::optional<RayHit> Cast(const Ray& ray, float distance, LayerMask layers) {
+    return Physics::Raycast(ray, distance, layers, Physics::Triggers::Ignore);
+}
+
+} // namespace
 
 void FurniturePlacer::StartMoving(Ref<FurniturePlacingMode> mode) {
     m_CurrentPlacingTag = mode->PlacingTag();
@@ -54,11 +61,11 @@ void FurniturePlacer::FollowAim() {
 }
 
 std::optional<RayHit> FurniturePlacer::FindSurface(const Ray& aim) const {
-    if (const auto hit = Physics::Raycast(aim, m_MaxRaycastDistanceForward, m_FurniturePlacingLayer))
+    if (const auto hit = Cast(aim, m_MaxRaycastDistanceForward, m_FurniturePlacingLayer))
         return hit;
     const bool stands = Accepts("Floor") || Accepts("Storage Floor");
-    return Physics::Raycast({aim.At(m_MaxRaycastDistanceForward), stands ? -kUp : kUp}, m_MaxRaycastDistanceDownward,
-                            m_FurniturePlacingLayer);
+    return Cast({aim.At(m_MaxRaycastDistanceForward), stands ? -kUp : kUp}, m_MaxRaycastDistanceDownward,
+                m_FurniturePlacingLayer);
 }
 
 bool FurniturePlacer::Accepts(std::string_view tag) const {
@@ -83,7 +90,7 @@ bool FurniturePlacer::PlaceFurniture() {
         m_CurrentPlacingMode->Furniture().LocalScale() != Vec3(1) || !m_CurrentPlacingMode->AvailablePosition())
         return false;
     Object& piece = m_CurrentPlacingMode->Furniture();
-    if (const auto floor = Physics::Raycast({piece.Position() + kUp * 0.1f, -kUp}, 0.2f, m_FurniturePlacingLayer)) {
+    if (const auto floor = Cast({piece.Position() + kUp * 0.1f, -kUp}, 0.2f, m_FurniturePlacingLayer)) {
         if (!Accepts(floor->collider->Owner().Tag()))
             return false;
         piece.SetPosition(floor->point);

@@ -26,12 +26,12 @@ bool Piece::HoldingInteract() {
 void Piece::StartPlacingMode() {
     if (std::exchange(m_IsPlaced, false))
         OnLifted();
+    m_PlacingMode->SubscribeToMovingFurnitureInteraction(); // it may be fresh from its box
     FurniturePlacer::Instance()->StartMoving(m_PlacingMode);
 }
 
 void Piece::Place() {
     m_IsPlaced = true;
-    m_PlacingMode->SubscribeToMovingFurnitureInteraction();
     OnPlaced();
 }
 

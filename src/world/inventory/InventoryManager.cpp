@@ -48,7 +48,8 @@ void InventoryManager::LoadBoxDatas() {
         return !generator.SpawnBox(record->Transform.Position, record->Transform.Rotation, record);
     };
     std::erase_if(*m_Boxes, cannotSpawn);
-    std::erase_if(*m_ShelfBoxes, cannotSpawn);
+    // A box of furniture that the catalogue lacks could be neither opened nor sold.
+    std::erase_if(*m_ShelfBoxes, [&](const auto& record) { return !record->Furniture() || cannotSpawn(record); });
 }
 
 std::vector<int> InventoryManager::DisplayedProducts() const {

@@ -1,6 +1,8 @@
 #include "platform/core/Random.h"
-#include "support/PlayTest.h"
+#include "platform/ui/Image.h"
+#include "support/BusinessTest.h"
 #include "world/catalogue/IDManager.h"
+#include "world/pricing/PriceChangeNotification.h"
 #include "world/pricing/PriceEvaluationManager.h"
 #include "world/pricing/PriceManager.h"
 
@@ -8,7 +10,7 @@ namespace tb {
 
 namespace {
 
-class PriceTest : public PlayTest {
+class PriceTest : public BusinessTest {
 protected:
     PriceTest() {
         WriteSave(Fixture("stocked_store.json"));
@@ -55,6 +57,27 @@ TEST_F(PriceTest, ACostMovesTowardsItsTargetByALimitedStep) {
     for (int day = 0; day < 20; ++day)
         Prices().ChangeCurrentCost(1);
     EXPECT_EQ(Prices().CurrentCost(1), IDManager::Instance()->ProductSO(1)->MaxDynamicPrice);
+}
+
+TEST_F(PriceTest, EachMorningsNoticeListsTheChangedCostsOnceAndFades) {
+    Prices().m_MaxDayToChangeBasePrice = 0; // so that a change is certain
+    Prices().m_MaxNumberOfProductsPerDayToChangeBasePrice = 6;
+    std::vector<int> changed;
+    Prices().onCostsChanged.Connect(&m_Listener, [&](const std::vector<int>& ids) { changed = ids; });
+    for (int day = 0; day < 3; ++day) {
+        SkipDay();
+        Wait(1);
+        const auto rows = Scenes::FindAll<DynamicPriceProduct>();
+        ASSERT_EQ(rows.size(), changed.size());
+        ASSERT_FALSE(rows.empty());
+        const bool dearer = Prices().CurrentCost(changed[0]) > Prices().PreviousCost(changed[0]);
+        EXPECT_EQ(rows[0]->m_IndicatorIcon->Color(),
+                  dearer ? rows[0]->m_IncreasedPriceColor : rows[0]->m_DecreasedPriceColor);
+        for (const int id : changed)
+            EXPECT_NE(ScreenText().find(IDManager::Instance()->ProductSO(id)->ProductName), std::string::npos);
+    }
+    Wait(8);
+    EXPECT_TRUE(Scenes::FindAll<DynamicPriceProduct>().empty());
 }
 
 } // namespace
