@@ -98,7 +98,9 @@ TEST_P(LiveServicesTest, ByDefaultBothRewardedVideosPayOnceAndNothingElseShows) 
     Watch("Report/Modal/Card/Footer/Solvent/Free Tax");
     EXPECT_EQ(State()["Progression"]["CurrentDay"], 2);
     EXPECT_EQ(Wallet().Money(), 60);
+    DismissScreens(); // the second morning explains the bills
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Time::IsSuspended());
 }
 
 INSTANTIATE_ON_EACH_DEVICE(LiveServicesTest);
