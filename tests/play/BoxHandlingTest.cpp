@@ -6,6 +6,7 @@
 #include "presentation/warnings/WarningSystem.h"
 #include "support/ShopkeeperTest.h"
 #include "world/boxes/Box.h"
+#include "world/boxes/BoxFlaps.h"
 #include "world/catalogue/ProductSO.h"
 #include "world/displays/DisplaySlot.h"
 #include "world/interaction/PlayerInteraction.h"
@@ -113,6 +114,20 @@ TEST_P(BoxHandling, ThrowsAndSetsDown) {
 
     ExpectToSurviveRelaunch(m_ID);
     EXPECT_LT(glm::distance(Scenes::FindFirst<Box>()->Owner().Position(), spot), 0.1f);
+}
+
+TEST_P(BoxHandling, ABoxThrownWhileOpeningStillOpensFully) {
+    const Ref<Box> box = Deliver(Goods());
+    Face(box->Owner());
+    Act("Use");
+    Wait(0.2f);
+    Act("Throw");
+    ASSERT_FALSE(HeldBox());
+    Wait(1);
+    const Object& flap = *box->m_Animation->m_Flaps.back().hinge;
+    const Quat reached = flap.LocalRotation();
+    box->m_Animation->Sample(true);
+    EXPECT_EQ(flap.LocalRotation(), reached);
 }
 
 TEST_P(BoxHandling, CannotPutABoxIntoOrThroughAWall) {

@@ -10,7 +10,8 @@ constexpr float kInnerDelay = 0.3f; // of the whole opening
 
 void BoxFlaps::PlayOpen() {
     m_Opening.Kill();
-    m_Opening = Tween::Run(Owner(), m_Duration, [this](float progress) { Pose(progress); });
+    // Owned by a hinge, because the box's own tweens are stopped whenever it leaves the hands.
+    m_Opening = Tween::Run(*m_Flaps.front().hinge, m_Duration, [this](float progress) { Pose(progress); });
     m_Opening.SetEase(Ease::Linear).OnRealTime();
 }
 
