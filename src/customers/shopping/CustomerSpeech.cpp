@@ -29,6 +29,8 @@ void CustomerSpeech::LateUpdate() {
     const Quat facing = LookRotation(Flat(viewer.Position() - Owner().Position()));
     Owner().SetRotation(Slerp(Owner().Rotation(), facing, m_OrthoCamSmoothness));
     m_Bubble->SetLocalPosition(serving ? m_PlaceWhileServing : Vec3());
+    m_TailBelow->SetActive(!serving);
+    m_TailAbove->SetActive(serving);
 }
 
 void CustomerSpeech::OnDisable() { m_SpeechText->SetEnabled(false); }

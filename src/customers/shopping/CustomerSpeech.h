@@ -13,7 +13,9 @@ public:
     Ref<Text> m_SpeechText;
     Ref<LocalizedText> m_LocalizeStringEvent;
     Ref<Object> m_Bubble;
-    /// Where the bubble comes down to for the view from a counter, which ends just above people's heads.
+    Ref<Object> m_TailBelow;
+    Ref<Object> m_TailAbove;
+    /// The view from a counter ends just above people's heads, so there the bubble hangs below the chin.
     Vec3 m_PlaceWhileServing;
     float m_OrthoCamSmoothness = 1; // the share of the remaining turn made in each frame
 
