@@ -53,7 +53,7 @@ void BaseBox::OnEnable() {
 }
 
 void BaseBox::OnDisable() {
-    m_IsClosing = false;
+    m_IsClosing = m_HasLeftStack = false;
     if (mainPanel)
         mainPanel->KillTweens();
     RunOnce(OnCloseBox);
@@ -87,12 +87,13 @@ void BaseBox::DoAppear() {
 }
 
 void BaseBox::LeaveStack() {
+    m_HasLeftStack = Owner().ActiveSelf();
     if (const Ref<BoxController> controller = isNotStack ? nullptr : BoxController::Required())
         controller->Remove();
 }
 
 void BaseBox::Close() {
-    if (m_IsClosing)
+    if (m_IsClosing && m_HasLeftStack)
         return;
     LeaveStack();
     DoClose();
@@ -116,7 +117,7 @@ void BaseBox::DoClose() {
 }
 
 void BaseBox::CloseToPoint(Vec3 point) {
-    if (!m_IsClosing)
+    if (!m_IsClosing || !m_HasLeftStack)
         LeaveStack();
     DoCloseToPoint(point);
 }

@@ -81,6 +81,7 @@ private:
     void BlockPanel(bool block);
 
     bool m_IsClosing = false;
+    bool m_HasLeftStack = false; // in this closing; `CloseTemp` closes without leaving it
 };
 
 /// Runs an action once and clears it, also when it sets the same field anew or throws.

@@ -3,6 +3,7 @@
 #include "foundation/framework/UseProfile.h"
 #include "foundation/messaging/EventDispatcher.h"
 #include "platform/core/Log.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace tb {
 
@@ -36,7 +37,7 @@ void GiftDatabase::AddItem(GiftType giftType, int amount, bool isUnlimited) {
         UseProfile::AddItem(giftType, amount);
 }
 
-void GiftDatabase::Claim(GiftType giftType, int amount, Reason, bool isUnlimited, bool) {
+void GiftDatabase::Claim(GiftType giftType, int amount, Reason reason, bool isUnlimited, bool) {
     if (giftType == GiftType::Coin)
         UseProfile::SetCoin(UseProfile::Coin() + amount);
     else if (giftType == GiftType::Health)
@@ -45,6 +46,8 @@ void GiftDatabase::Claim(GiftType giftType, int amount, Reason, bool isUnlimited
         AddItem(giftType, amount, isUnlimited);
     else if (giftType == GiftType::X2WeeklyChallgeneItem)
         AddItem(giftType, amount, true);
+    AnalyticsController::ResouceLog(giftType, amount > 0 ? ActionGiftType::Source : ActionGiftType::Sink,
+                                    std::abs(amount), NameOf(reason));
 }
 
 } // namespace tb

@@ -13,7 +13,14 @@ namespace tb {
 
 namespace {
 
-const GiftDatabase& Gifts() { return *GameController::Instance()->dataContains->giftDatabase; }
+const GiftDatabase& Gifts() {
+    static const GiftDatabase kNoGifts;
+    const Ref<GameController> game = GameController::Instance();
+    if (game && game->dataContains && game->dataContains->giftDatabase)
+        return *game->dataContains->giftDatabase;
+    Log::Error("There is no gift table");
+    return kNoGifts;
+}
 
 } // namespace
 

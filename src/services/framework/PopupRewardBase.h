@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "presentation/framework/BaseBox.h"
 #include "services/framework/Rewards.h"
 
@@ -17,15 +18,19 @@ public:
     Ref<Object> contentPool;
     Ref<Button> claimBtn;
     bool isX2Reward = false;
+    bool isAddValueItem = false;
     std::vector<Ref<Canvas>> parslayer; // sparkles, drawn just above the popup
     Ref<Canvas> canvasRewardContent;    // the cells, above those
     Action actionMoreClaim;             // once, after the popup has closed
+    AudioClipPtr rewardClip;
+    RoutineHandle showBtnClaimIE;
 
     /// The one plain reward popup, not yet shown.
     static Ref<PopupRewardBase> Setup(bool small = false, bool isSaveBox = false, const Action& actionOpenBoxSave = {});
     static Sprite GetIcon(GiftType type);
     static Template GetAnim(GiftType type);
 
+    void Init() {}
     void InitState(bool small) { smallReward = small; }
     using BaseBox::Show;
     PopupRewardBase& Show(std::vector<GiftRewardShow> reward, Action actionClaim);

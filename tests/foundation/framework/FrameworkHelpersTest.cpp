@@ -49,6 +49,25 @@ TEST(HelperGeometryTest, TurnsDirectionsInEveryQuarter) {
 
 using FrameworkHelpersTest = EngineTest;
 
+TEST_F(FrameworkHelpersTest, ObjectsTurnTowardsTheirTarget) {
+    Object& arrow = Object::Create("Arrow");
+    arrow.SetPosition({1, 1, 0});
+    const Vec3 above(1, 5, 0);
+    const std::pair<std::function<void()>, float> turns[] = {
+        {[&] { Helper::LookAtToPosition(above, arrow, 30); }, 90},
+        {[&] { Helper::LookAtToPositionAngleDetal(above, arrow, 20, 30); }, 200},
+        {[&] { Helper::LookAt2D(above, 30, arrow, Helper::FacingDirection::LEFT); }, 270},
+        {[&] { Helper::LookAtToDirection3D({1, 9, 1}, arrow, 0); }, 45},
+        {[&] { Helper::LookAt2D(above, arrow); }, 270}};
+    for (const auto& [turn, angle] : turns) {
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            turn();
+        }
+        EXPECT_NEAR(ToEuler(arrow.Rotation()).z, angle, 0.1f);
+    }
+}
+
 TEST_F(FrameworkHelpersTest, ThePoolReusesTheOldestLivingCopyAndDestroysStrangers) {
     const Template coin("Coin", [](Object&) {});
     const std::vector<Ref<Object>> copies{SimplePool::Spawn(coin), SimplePool::Spawn(coin), SimplePool::Spawn(coin)};
@@ -71,9 +90,10 @@ TEST_F(FrameworkHelpersTest, ThePoolReusesTheOldestLivingCopyAndDestroysStranger
 
 TEST_F(FrameworkHelpersTest, SkeletonsPlayByPriorityAndWearAMixOfSkins) {
     using namespace SkeletalAnimExtensions;
-    const SkeletonData data{.setupPose = {{"Stickman/arm"}, {"hat"}},
-                            .skins = {{"plain", {{"Stickman/arm", "bare"}, {"hat", "cap"}}}, {"king", {{"hat", "crown"}}}},
-                            .animations = {{"idle", 1}, {"jump", 0.5f}}};
+    const SkeletonData data{
+        .setupPose = {{"Stickman/arm"}, {"hat"}},
+        .skins = {{"plain", {{"Stickman/arm", "bare"}, {"hat", "cap"}}}, {"king", {{"hat", "crown"}}}},
+        .animations = {{"idle", 1}, {"jump", 0.5f}}};
     auto& skeleton = Object::Create("Figure").Add<WorldSkeleton>(std::make_shared<SkeletonData>(data));
     int loops = 0;
     EXPECT_EQ(SetAnimation(skeleton, "jump", true, [&] { ++loops; }, 2).duration, 0.5f);

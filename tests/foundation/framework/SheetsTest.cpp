@@ -13,14 +13,18 @@ struct Monster {
     float speed = 1;
     std::string name;
     bool secret = false;
+    static inline int legs = 4;
 
     int Doubled() const { return 2 * health; }
     void SetDoubled(int value) { health = value / 2; }
 
     static std::vector<MemberInfo<Monster>> Members() {
         using Info = MemberInfo<Monster>;
-        return {Info::Field("health", &Monster::health), Info::Field("speed", &Monster::speed),
-                Info::Field("name", &Monster::name), Info::Field("secret", &Monster::secret, Info::Kind::Private),
+        return {Info::Field("health", &Monster::health),
+                Info::Field("speed", &Monster::speed),
+                Info::Field("name", &Monster::name),
+                Info::Field("secret", &Monster::secret, Info::Kind::Private),
+                Info::StaticField("legs", legs),
                 Info::Property("Doubled", &Monster::Doubled, &Monster::SetDoubled)};
     }
 };
@@ -39,9 +43,10 @@ TEST(SheetsTest, TheSimpleReaderSkipsLinesWithoutAFirstCell) {
 }
 
 TEST(SheetsTest, RowsFillPublicFieldsAndSkipWhatDoesNotParse) {
-    auto monster = Create<Monster>({{"health", "x"}, {"speed", "2.5"}, {"name", " Bo"}, {"secret", "true"}});
+    auto monster =
+        Create<Monster>({{"health", "x"}, {"speed", "2.5"}, {"name", " Bo"}, {"secret", "true"}, {"legs", "6"}});
     EXPECT_EQ(DebugTool::GetInnerData(monster),
-              "Public health: 1\nPublic speed: 2.5\nPublic name:  Bo\nPrivate secret: False\n");
+              "Public health: 1\nPublic speed: 2.5\nPublic name:  Bo\nPrivate secret: False\nPublic legs: 6\n");
     SetPropertyValue(monster, "Doubled", 42);
     EXPECT_EQ(std::any_cast<int>(GetFieldValue(monster, "health")), 21);
     EXPECT_FALSE(GetFieldValue(monster, "Doubled").has_value());

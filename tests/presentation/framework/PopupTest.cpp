@@ -1,23 +1,28 @@
+#include "foundation/framework/SimplePool.h"
 #include "foundation/framework/UseProfile.h"
 #include "foundation/startup/GameController.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "presentation/effects/MoneyEffectController.h"
 #include "presentation/framework/BoxController.h"
 #include "presentation/framework/ConfirmBox.h"
 #include "presentation/framework/WaitingBox.h"
 #include "services/framework/IapController.h"
 #include "services/framework/InappBox.h"
 #include "services/framework/PopupRewardBase.h"
-#include "support/PlayTest.h"
+#include "support/WithServices.h"
 
 namespace tb {
 
 namespace {
 
-class PopupTest : public PlayTest {
+class PopupTest : public WithServices<PlayTest> {
 protected:
-    PopupTest() {
+    void SetUp() override { Start(); }
+
+    void Start() {
         if (m_Pictures)
             m_Options.output = GameOptions::Output::Offscreen;
         WriteSave(Fixture("stocked_store.json"));
@@ -33,6 +38,18 @@ protected:
     }
 
     void Buy(const std::string& pack) { Do("press ShopBox/Modal/Card/Packs/Content/" + pack + "/Buy"); }
+
+    /// "kind method value" for each claim that was reported since the last call.
+    Names TakeClaims() {
+        Names claims;
+        for (const Json& event : TakeEvents()) {
+            if (const Json& values = event["parameters"]; values.contains("type_source"))
+                claims.push_back(fmt::format("{} {} {}", values.value("type_source", ""), values.value("method", ""),
+                                             values.value("value", "")));
+        }
+        return claims;
+    }
+
     static int OrderOf(const BaseBox& box) { return box.popupCanvas->SortingOrder() - BoxController::kPopupLayer; }
 
     const char* m_Pictures = std::getenv("TILLBROOK_PICTURES"); // a folder, to look at the popups
@@ -120,6 +137,96 @@ TEST_F(PopupTest, APackIsBoughtWithCoinsAndGrantedOnce) {
     GameController::Instance()->iapController->BuyProductNotInapp(TypePackIAP::WeeklySale);
     EXPECT_FALSE(RewardIAPBox::Setup2(false)->IsRunning());
     EXPECT_EQ(UseProfile::GetNumItem(GiftType::MangetItem), 2 + 3);
+    EXPECT_EQ(TakeClaims(), (Names{"Coin Sink 50", "MangetItem Source 3", "IceItem Source 2", "Health Source 3600"}));
+}
+
+TEST_F(PopupTest, APackIsBoughtWithAVideoThatIsWatchedToItsEndAndGrantedOnce) {
+    InappBox::Setup()->Show();
+    Settle();
+    Buy("CoinShopPack_1");
+    Wait(1);
+    Do("press Ad/Cover/Close");
+    Wait(3);
+    EXPECT_EQ(UseProfile::Coin(), 50);
+
+    Buy("CoinShopPack_1");
+    Wait(5.3f);
+    Do("press Ad/Cover/Collect");
+    Settle("video-reward");
+    Do("press RewardIAPBox/Modal/Card/Claim");
+    Wait(3);
+    EXPECT_EQ(UseProfile::Coin(), 50 + 25);
+    EXPECT_EQ(TakeClaims(), Names{"Coin Source 25"});
+    EXPECT_FALSE(RewardIAPBox::Setup2(false)->IsRunning());
+}
+
+TEST_F(PopupTest, WithoutAVideoTheShopSaysSoInFrontOfItself) {
+    UseSettingsText(R"({"fills": []})");
+    Start();
+    InappBox::Setup()->Show();
+    Settle();
+    Buy("CoinShopPack_1");
+    Settle("no-video");
+    const Ref<MoneyEffect> notice = Scenes::FindFirst<MoneyEffect>();
+    ASSERT_TRUE(notice);
+    EXPECT_GT(notice->Owner().GetInParents<Canvas>()->SortingOrder(), InappBox::Setup()->popupCanvas->SortingOrder());
+    EXPECT_EQ(UseProfile::Coin(), 50);
+}
+
+TEST_F(PopupTest, TheBannerIsAwayWhileTheShopIsOpen) {
+    UseSettingsText(R"({"fills": ["banner"]})");
+    Start();
+    const auto showsBanner = [] { return bool(Scenes::Find("Banner")); };
+    ASSERT_TRUE(Reaches(showsBanner));
+    InappBox::Setup()->Show();
+    Settle();
+    EXPECT_FALSE(showsBanner());
+    Do("press ShopBox/Modal/Card/Header/Close");
+    Settle();
+    EXPECT_TRUE(showsBanner());
+    InappBox::Setup()->Show(); // the game must be able to end with the shop open
+}
+
+TEST_F(PopupTest, ARewardMayOpenTheNextAndItsAnimationsReturnToTheirPool) {
+    const Template spin("Spin", [](Object&) {});
+    const Ref<PopupRewardBase> popup = PopupRewardBase::Setup();
+    int claims = 0;
+    std::vector<GiftRewardShow> rows(10, {GiftType::IceItem, 2});
+    rows.back().rewardAnim = spin;
+    popup->Show(rows, [&] { popup->Show({{GiftType::Coin, 5, {}, spin}}, [&] { ++claims; }); });
+    Settle("many");
+    m_Boxes->ProcessBackBtn();
+    Wait(1.2f);
+    EXPECT_EQ(SimplePool::GetStackCount(spin), 0);
+    Do("press PopupRewardBase/Modal/Card/Claim");
+    Settle();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(SimplePool::GetStackCount(spin), 1);
+    EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
+}
+
+TEST_F(PopupTest, AClosingBoxGivesUpItsOwnEntryAndNoOther) {
+    InappBox::Setup()->Show();
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    box->CloseTemp();
+    box->Close();
+    box->Close();
+    Settle();
+    m_Boxes->ProcessBackBtn();
+    Settle();
+    EXPECT_FALSE(InappBox::Setup()->IsRunning());
+    EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
+}
+
+TEST_F(PopupTest, WithoutAControllerABoxIsReportedButCanStillBeAnswered) {
+    m_Boxes->Owner().DestroyNow();
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    box->AddMessageYes("Note", "Nothing stacks this box.", {});
+    Settle();
+    Do("press ConfirmBox/Modal/Card/Buttons/Yes");
+    Settle();
+    EXPECT_TRUE(Logged("The scene has no BoxController"));
+    EXPECT_FALSE(box->IsRunning());
 }
 
 } // namespace

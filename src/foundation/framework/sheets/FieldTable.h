@@ -21,7 +21,13 @@ template <class T> struct MemberInfo {
     std::function<void(T&, const std::string&)> parse; // throws when the text does not fit
 
     template <class V> static MemberInfo Field(std::string name, V T::* field, Kind kind = Kind::Public) {
-        return Make<V>(std::move(name), kind, std::mem_fn(field), [field](T& object, V value) { object.*field = value; });
+        return Make<V>(std::move(name), kind, std::mem_fn(field),
+                       [field](T& object, V value) { object.*field = value; });
+    }
+
+    template <class V> static MemberInfo StaticField(std::string name, V& field, Kind kind = Kind::Public) {
+        return Make<V>(
+            std::move(name), kind, [&field](const T&) { return field; }, [&field](T&, V value) { field = value; });
     }
 
     template <class V> static MemberInfo Property(std::string name, V (T::*getter)() const, void (T::*setter)(V)) {
