@@ -54,7 +54,10 @@ void MeshPass::DrawSilhouettes() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const DrawList::Item& item : m_List->Items(Stage::Opaque)) {
         Bind(item);
-        m_Device.DrawIndexed(0, std::uint32_t((*item.mesh)->indices.size()), item.instanceCount);
+        if (item.mesh)
+            m_Device.DrawIndexed(0, std::uint32_t((*item.mesh)->indices.size()), item.instanceCount);
+        else
+            m_Device.DrawIndexed(item.pooled.firstIndex, item.pooled.indexCount, item.instanceCount);
     }
 }
 
