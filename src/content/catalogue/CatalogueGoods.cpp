@@ -59,6 +59,7 @@ void ReadGrids(const AssetNode& entry, Vec3 unit, ProductSO& product) {
         return ProductGridLayout{box, count.Int(), packing.first, {}, packing.spacing, packing.placement};
     };
     product.GridLayoutInBox = grid(entry["perBox"], BoxDimensions(box) - 2 * kBoxWall);
+    product.GridLayoutInBox.productAngles = {0, 180, 0}; // towards whoever carries the box
     product.GridLayoutInStorage = grid(entry["perSlot"], kDisplaySlotRoom);
     product.ProductAmountOnPurchase = product.GridLayoutInBox.productCount;
     product.ItemGridSize = glm::ceil(Vec2(unit.x, unit.z) / kBeltCell - 0.001f);
@@ -100,7 +101,8 @@ bool IsLicensed(const Catalogue& catalogue, const ProductSO& product) {
 }
 
 void AddLicense(const AssetNode& entry, Catalogue& catalogue) {
-    catalogue.licenses.push_back({entry["id"].Int(), Name(entry["name"]), Level(entry["level"]), Amount(entry["cost"])});
+    catalogue.licenses.push_back(
+        {entry["id"].Int(), Name(entry["name"]), Level(entry["level"]), Amount(entry["cost"])});
     for (const AssetNode& id : entry["products"].Items()) {
         const auto product = std::ranges::find(catalogue.products, id.Int(), &ProductSO::ID);
         id.Require(product != catalogue.products.end(), "is not in products.json");

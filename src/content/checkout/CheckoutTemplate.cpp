@@ -169,6 +169,9 @@ void AddBody(Checkout& checkout) {
         monitor.SetLayer(Layer::Furniture);
         placing.m_PhysicalColliders.emplace_back(monitor.Add<BoxCollider>(Vec3(size, 0.06f)));
     }
+    // Through the hologram they would be read from behind.
+    for (const Ref<Canvas>& screen : root.GetAllInChildren<Canvas>())
+        placing.m_OnlyWhilePlaced.emplace_back(screen);
     checkout.m_PlacingMode = placing;
 }
 
