@@ -7,7 +7,7 @@
 #include "support/ShopkeeperTest.h"
 #include "world/boxes/Box.h"
 #include "world/boxes/BoxFlaps.h"
-#include "world/catalogue/ProductSO.h"
+#include "world/catalogue/IDManager.h"
 #include "world/displays/DisplaySlot.h"
 #include "world/interaction/PlayerInteraction.h"
 #include "world/inventory/DeliveryManager.h"
@@ -83,6 +83,42 @@ TEST_P(BoxHandling, RefusesWhatDoesNotBelong) {
     Act("Take");
     EXPECT_EQ(TakeWarning(), FULL_BOX);
     EXPECT_EQ(UnitsOf(m_ID), (Units{1, m_Full, 0}));
+}
+
+TEST_P(BoxHandling, NeverOverfillsASlotOrMixesBoxSizes) {
+    const Ref<DisplaySlot> slot = FreeSlot(DisplayType::SHELF);
+    std::optional<InteractionWarningType> refusal;
+    for (int boxes = 0; boxes < 4 && !refusal; ++boxes) {
+        PickUp(Deliver(Goods()));
+        Face(slot->Owner());
+        Act("Place", 1 + 0.2f * float(m_Full));
+        refusal = TakeWarning();
+        Face("Bin");
+        Act("Throw");
+    }
+    EXPECT_EQ(refusal, FULL_DISPLAY);
+    EXPECT_EQ(slot->ProductCount(), Goods().GridLayoutInStorage.productCount);
+
+    int other = 1;
+    while (ProductFor(DisplayType::SHELF, other).GridLayoutInBox.boxSize == Goods().GridLayoutInBox.boxSize)
+        ++other;
+    PickUp(Deliver(ProductFor(DisplayType::SHELF, other)));
+    Face(FreeSlot(DisplayType::SHELF)->Owner());
+    Hands(Tool()).HoldUntil("Place", [] { return !HeldBox()->HasProducts(); }, 10);
+    Face(slot->Owner());
+    Act("Take");
+    EXPECT_EQ(TakeWarning(), BOX_DOESNT_MATCH);
+    Face("Bin");
+    Act("Throw");
+
+    const Ref<RackSlot> shelf = Scenes::FindFirst<RackSlot>();
+    for (int boxes = 0; boxes < 12 && !HeldBox(); ++boxes) {
+        PickUp(Deliver(Goods()));
+        Face(shelf->Owner());
+        Act("Use");
+    }
+    EXPECT_EQ(TakeWarning(), FULL_RACK);
+    EXPECT_EQ(shelf->Data()->BoxCount(), IDManager::Instance()->BoxSO(shelf->CurrentBoxID())->GridLayout.boxCount);
 }
 
 TEST_P(BoxHandling, ThrowsAndSetsDown) {

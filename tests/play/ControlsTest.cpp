@@ -1,3 +1,4 @@
+#include "management/store/OpenCloseSignAnimation.h"
 #include "management/store/StoreStatus.h"
 #include "management/store/StoreStatusSign.h"
 #include "presentation/lighting/StoreLightManager.h"
@@ -73,6 +74,12 @@ TEST_P(Controls, WorksTheLightsAndTheSign) {
     EXPECT_FALSE(StoreStatus::Instance()->IsOpen());
     Drag(20, 2);
     EXPECT_FALSE(StoreStatus::Instance()->IsOpen()) << "the drag began on the sign";
+
+    Wait(2);
+    const auto faces = Scenes::FindFirst<OpenCloseSignAnimation>();
+    EXPECT_FALSE(faces->m_OpenSign->ActiveSelf()) << "the second toggle stops the first";
+    EXPECT_TRUE(faces->m_CloseSign->ActiveSelf());
+    EXPECT_EQ(faces->m_CloseSign->LocalScale(), faces->m_DefaultScale);
 }
 
 TEST_P(Controls, ADisplayMovesOnlyAfterAFullHoldOnIt) {

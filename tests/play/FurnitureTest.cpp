@@ -129,6 +129,26 @@ TEST_P(FurnitureTest, APackedPieceIsInTheSaveExactlyOnceUntilItIsSold) {
     EXPECT_GT(State()["Progression"]["Money"], money);
 }
 
+TEST_P(FurnitureTest, ASaleCutShortByAThrowDoesNotSellTheNextBox) {
+    Launch();
+    Lift("Displays/Fridge[2]");
+    Act("Pack");
+    HoverOver(kFreeFloor);
+    const auto boxed = Pieces();
+    Do("key Z down");
+    Wait(0.5f);
+    Do("key R");
+    Do("key Z up");
+    EXPECT_FALSE(Playtest::Find("Game Screen/Aim/Hold Ring/Fill").ActiveSelf());
+    Wait(2);
+
+    Face("Furniture Box");
+    Act("Use");
+    Wait(2);
+    EXPECT_TRUE(Hands::Shows("Sell"));
+    EXPECT_EQ(Pieces(), boxed);
+}
+
 TEST_P(FurnitureTest, ARackAndAPlantComeOutOfTheirBoxesLikeNew) {
     m_Save["Storage"] = {{"Purchased", true}, {"StorageLevel", 1}};
     WriteSave(m_Save);
@@ -224,6 +244,15 @@ TEST_P(FurnitureTest, APieceCannotStandInADoorwayOrBeyondAWall) {
 INSTANTIATE_ON_EACH_DEVICE(FurnitureTest);
 
 using SavedFurnitureTest = PlayTest;
+
+TEST_F(SavedFurnitureTest, AStoreWithoutDisplaysOffersNoSlot) {
+    Json save = Fixture("stocked_store.json");
+    save["Progression"]["DisplayDatas"] = {{{"FurnitureID", 404}}};
+    WriteSave(save);
+    Launch();
+    EXPECT_FALSE(DisplayManager::Instance()->GetRandomDisplaySlot());
+    EXPECT_FALSE(DisplayManager::Instance()->GetRandomFilledDisplay());
+}
 
 TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     Json save = Fixture("stocked_store.json");
