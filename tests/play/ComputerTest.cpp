@@ -1,5 +1,4 @@
-#include "customers/checkout/CheckoutManager.h"
-#include "foundation/save/SaveManager.h"
+#include "CounterTest.h"
 #include "management/market/SalesItem.h"
 #include "platform/ui/Text.h"
 #include "playtest/Hands.h"
@@ -20,7 +19,7 @@ using testing::HasSubstr;
 
 constexpr const char* kWealthy = R"({"Progression": {"Money": 9000, "CurrentStoreLevel": 9, "CurrentDay": 5}})";
 
-class AtTheComputer : public DeviceBusinessTest {
+class AtTheComputer : public WithCounters<DeviceBusinessTest> {
 protected:
     void SitDown() {
         Hands hands(Tool());
@@ -148,6 +147,8 @@ TEST_P(AtTheComputer, NothingIsOrderedWithoutTheMoneyOrAfterHours) {
     EXPECT_THAT(ScreenText(), HasSubstr("No more orders"));
     SkipDay();
     SitDown();
+    EXPECT_FALSE(Playtest::Find(InWindow("Body/Cart")).ActiveSelf()); // it would cover the highlighted tab
+    Press("Title Bar/Tools/Cart");
     EXPECT_TRUE(CanPress("Body/Cart/Summary/Purchase"));
 }
 
@@ -287,9 +288,10 @@ TEST_P(AtTheComputer, TheFourMissionsFollowOneAnother) {
         return counters;
     };
     EXPECT_EQ(showing(), "checkouts 9/10");
-    ++SaveManager::Instance()->Progression->CompletedCheckoutCount;
-    CheckoutManager::Instance()->onCheckoutCompleted.Raise();
+    ScanUntilOffered(true);
+    Clerk().Serve();
     EXPECT_EQ(showing(), "checkouts 10/10");
+    Clerk().Leave();
     SitDown();
     OrderAShelf(); // too early to count
     Wait(3);

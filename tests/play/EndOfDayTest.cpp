@@ -1,7 +1,12 @@
 #include "management/day/NextDayInteraction.h"
+#include "management/report/Bankruptcy.h"
 #include "management/store/StoreStatus.h"
 #include "platform/core/Time.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "playtest/Hands.h"
+#include "presentation/effects/MoneyEffect.h"
 #include "support/BusinessTest.h"
 #include "world/interaction/PlayerInteraction.h"
 #include "world/player/FirstPersonController.h"
@@ -107,6 +112,75 @@ TEST_P(ShopDay, DebtEndsTheGameButARoundingErrorOrARefundDoesNot) {
         EXPECT_EQ(Clock().CurrentDay(), 1);
         EXPECT_EQ(Clock().CurrentTime(), 0);
         EXPECT_EQ(Wallet().Money(), 50);
+    }
+}
+
+TEST_P(ShopDay, NothingOfABankruptStoreReachesTheNewGame) {
+    const auto possessions = [this] {
+        const Json state = State();
+        const Json& store = state["Progression"];
+        return Json{state["Expenses"],          state["Employees"],         state["Storage"],
+                    state["Onboarding"],        store["UnlockedLicenses"],  store["LoanDatas"],
+                    store["CurrentStoreLevel"], store["StoreUpgradeLevel"], store["DisplayDatas"].size(),
+                    store["BoxDatas"].size(),   store["CartData"],          store["DailyStatisticsData"]};
+    };
+    Launch();
+    const Json fresh = possessions();
+
+    Json save = Fixture("full_store.json");
+    save["Progression"]["Money"] = -500;
+    WriteSave(save);
+    Launch();
+    EndDay();
+    Do("key Space");
+    Relaunch();
+    EXPECT_EQ(possessions(), fresh);
+}
+
+TEST_P(ShopDay, WithoutAWatchedVideoTheReportStaysAndTheTaxIsDue) {
+    LaunchWith(R"({"Progression": {"Money": 400, "CurrentDay": 3, "DailyStatisticsData": {"CheckoutIncome": 250}}})");
+    EndDay();
+    PressInReport("Solvent/Free Tax");
+    Wait(1);
+    Do("press Ad/Cover/Close");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Services::Settings().reachable = false;
+    PressInReport("Solvent/Free Tax");
+    EXPECT_THAT(ScreenText(), HasSubstr("No video at the moment!"));
+    Object& notice = Scenes::FindFirst<MoneyEffect>()->Owner();
+    Object& button = Playtest::Find("Report/Modal/Card/Footer/Solvent/Free Tax");
+    EXPECT_LT(glm::distance(UiRect::Of(notice).ScreenRect()->Center(), UiRect::Of(button).ScreenRect()->Center()), 2);
+    EXPECT_GT(notice.GetInParents<Canvas>()->SortingOrder(), button.GetInParents<Canvas>()->SortingOrder());
+
+    PressInReport("Solvent/Next Day");
+    EXPECT_EQ(Wallet().Money(), 375);
+}
+
+TEST_P(ShopDay, AWaiverThatComesAfterItsReportWasLeftChangesNothing) {
+    LaunchWith(R"({"Progression": {"Money": 400, "CurrentDay": 3}})");
+    EndDay();
+    PressInReport("Solvent/Free Tax");
+    Report().StartNextDay();
+    Clock().FinishTheDay();
+    Wait(5.3f);
+    Do("press Ad/Cover/Collect");
+    Wait(1);
+    EXPECT_TRUE(Clock().IsDayFinished());
+    EXPECT_EQ(State()["Progression"]["CurrentDay"], 4);
+}
+
+TEST_P(ShopDay, TheBankruptcyMenuLeadsToANewGameOrToTheMainMenu) {
+    for (const auto& [button, scene] : {std::pair{"New Game", "Main Scene"}, {"Main Menu", "Main Menu"}}) {
+        LaunchWith(R"({"Progression": {"Money": -1, "CurrentDay": 7}})");
+        EndDay();
+        const Ref<BankruptcyCanvas> menu = Scenes::FindFirst<BankruptcyCanvas>();
+        menu->SetOpenBankruptcyMenu(true);
+        Wait(0.6f);
+        Do(std::string("press Report/Bankruptcy/Card/Buttons/") + button);
+        EXPECT_EQ(Do("step 2")["scene"], scene);
+        EXPECT_FALSE(menu);
     }
 }
 

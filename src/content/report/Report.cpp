@@ -87,6 +87,19 @@ void AddWaysOn(Object& card, DailyStatisticsScreen& report) {
     report.m_BankruptedText = bankrupt;
 }
 
+void AddBankruptcyMenu(Object& screen) {
+    auto& canvas = screen.Add<BankruptcyCanvas>();
+    const auto menu = Kit::Modal(screen, "Bankruptcy").Hidden();
+    canvas.m_BankruptcyMenu = menu.Group();
+    const auto card = Kit::Dialog(menu, "Card", Words("bankrupt"), "money_off");
+    Kit::Label(card, "Text", Words("bankruptNote"), Theme::kBody);
+    const auto buttons = Kit::Row(card, "Buttons");
+    const auto quit = Kit::SecondaryButton(buttons, "Main Menu", {"Menus", "mainMenu"}, "home").Grow();
+    quit->onClick.Connect(&canvas, &BankruptcyCanvas::QuitToMenu);
+    const auto anew = Kit::DangerButton(buttons, "New Game", Words("newGame"), "replay").Grow();
+    anew->onClick.Connect(&canvas, &BankruptcyCanvas::StartNewGame);
+}
+
 } // namespace
 
 void BuildReport() {
@@ -104,6 +117,7 @@ void BuildReport() {
     AddHeader(card, report);
     AddFigures(card, report);
     AddWaysOn(card, report);
+    AddBankruptcyMenu(screen);
 }
 
 } // namespace tb

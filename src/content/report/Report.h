@@ -2,7 +2,7 @@
 
 namespace tb {
 
-/// The day-end report, hidden.
+/// The day-end report and the bankruptcy menu, both hidden.
 void BuildReport();
 
 } // namespace tb

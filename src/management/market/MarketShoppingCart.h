@@ -62,6 +62,8 @@ private:
     using Lines = std::vector<std::shared_ptr<ItemQuantity>>;
 
     void OnCreate() override;
+    // The app reopens on its first tab, which the cart would cover.
+    void OnEnable() override { SetEnableCartWindow(false); }
     void Start() override;
 
     void Restore(SalesType salesType, const Lines& saved);

@@ -97,11 +97,13 @@ bool MissionSystem::CheckIfObjectiveCompleted(const Objective& objective, int cu
     if (current < objective.Goal)
         return false;
     objective.Counter->SetColor(m_CompletedObjectiveTextColor);
-    AfterReal(m_CompletedObjectiveLifetime, [this, panel = objective.Canvas] {
-        panel->SetActive(false);
-        LookForNewObjective();
-    });
+    AfterReal(m_CompletedObjectiveLifetime, [this, panel = objective.Canvas] { OnObjectiveCompleted(*panel); });
     return true;
+}
+
+void MissionSystem::OnObjectiveCompleted(Object& panel) {
+    panel.SetActive(false);
+    LookForNewObjective();
 }
 
 } // namespace tb

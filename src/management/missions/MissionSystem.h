@@ -44,6 +44,7 @@ private:
     void OnSectionPurchased();
     /// Also shows the count.
     bool CheckIfObjectiveCompleted(const Objective& objective, int current);
+    void OnObjectiveCompleted(Object& panel);
 };
 
 } // namespace tb
