@@ -1,9 +1,11 @@
 #include "content/services/LiveServices.h"
 #include "foundation/framework/UseProfile.h"
+#include "foundation/framework/online/Context.h"
 #include "foundation/startup/GameController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Random.h"
+#include "platform/storage/StorageSystem.h"
 #include "platform/web/WebSystem.h"
 #include "services/SdkStartUp.h"
 #include "services/ads/SegmentController.h"
@@ -56,6 +58,22 @@ TEST_F(OnlineServicesTest, RemoteValuesAreTypedAndFallBackOnTheCallersDefault) {
     EXPECT_EQ(Remote::GetFloatConfig("grouped", -1), 12345);
     EXPECT_EQ(Remote::GetFloatConfig("nan", -1), -1);
     EXPECT_EQ(VRemoteConfig::GetIntConfig("number", -1), -1); // the twin has fetched nothing
+}
+
+TEST_F(OnlineServicesTest, RemoteValuesSetTheAgeOfCachedPicturesAndTheStartingItems) {
+    m_Server.Serve("/config", R"({"download_cached_time": 10, "default_num_IceItem_item": 9})");
+    FetchFromServer();
+    EXPECT_EQ(UseProfile::GetNumItem(GiftType::IceItem), 9);
+
+    const std::string url = m_Server.Url("/a.png");
+    std::filesystem::path file;
+    Context::getCachedWWW(url, file);
+    ReplaceFile(StorageSystem::Instance().Files(), file, "picture",
+                std::chrono::floor<FileStamp::duration>(Time::WallClock()));
+    AdvanceWallClock(9min);
+    EXPECT_NE(Context::getCachedWWW(url, file), url);
+    AdvanceWallClock(2min);
+    EXPECT_EQ(Context::getCachedWWW(url, file), url);
 }
 
 TEST_F(OnlineServicesTest, ValuesAreCachedForSixHoursButNotReadBeforeThisRunsActivation) {

@@ -69,14 +69,14 @@ template <class Cell> void BuildCell(Object& root) {
 
 template <class Popup, class Cell> Popup& BuildRewardPopup(Object& root) {
     Popup& popup = root.Add<Popup>();
-    const auto card = PopupCard(popup, {"Shop", "reward"}, "redeem", 560);
+    const auto card = PopupCard(popup, {"Shop", "reward"}, "redeem", 580); // two of the large cells fit a row
     const auto sparkles =
         Kit::Icon(card, "Sparkles", "auto_awesome", 44, Palette::kSun).At(Anchor::kTopRight, {-24, 28});
     popup.parslayer = {Kit::Screen(sparkles.Owner(), SortingOrder::kPopups)};
 
     const auto layer = Kit::Column(card, "Rewards");
     popup.canvasRewardContent = Kit::Screen(layer.Owner(), SortingOrder::kPopups);
-    popup.contentPool = Kit::GridList(layer, "List", {150, 150}).MaxSize(1e6f, 480)->Content();
+    popup.contentPool = Kit::GridList(layer, "List", {150, 150}).MaxSize(1e6f, 420)->Content();
     popup.rewardTemplate = popup.smallRewardTemplate = {"Reward", BuildCell<Cell>};
     popup.claimBtn = Kit::PrimaryButton(card, "Claim", {"Shop", "claim"}, "check");
     return popup;

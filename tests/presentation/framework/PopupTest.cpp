@@ -31,8 +31,8 @@ protected:
         m_Boxes->isLoadingShow = false;
     }
 
-    void Settle(const std::string& picture = {}) {
-        Wait(0.6f);
+    void Settle(const std::string& picture = {}, float seconds = 0.6f) {
+        Wait(seconds);
         if (m_Pictures && !picture.empty())
             Do(fmt::format("shot {}/{}.png", m_Pictures, picture));
     }
@@ -166,7 +166,7 @@ TEST_F(PopupTest, WithoutAVideoTheShopSaysSoInFrontOfItself) {
     InappBox::Setup()->Show();
     Settle();
     Buy("CoinShopPack_1");
-    Settle("no-video");
+    Settle("no-video", 0.3f);
     const Ref<MoneyEffect> notice = Scenes::FindFirst<MoneyEffect>();
     ASSERT_TRUE(notice);
     EXPECT_GT(notice->Owner().GetInParents<Canvas>()->SortingOrder(), InappBox::Setup()->popupCanvas->SortingOrder());
@@ -182,6 +182,11 @@ TEST_F(PopupTest, TheBannerIsAwayWhileTheShopIsOpen) {
     Settle();
     EXPECT_FALSE(showsBanner());
     Do("press ShopBox/Modal/Card/Header/Close");
+    Settle();
+    EXPECT_TRUE(showsBanner());
+
+    InappBox::Setup()->Show();
+    Scenes::Load(1);
     Settle();
     EXPECT_TRUE(showsBanner());
     InappBox::Setup()->Show(); // the game must be able to end with the shop open
