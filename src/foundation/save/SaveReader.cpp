@@ -1,3 +1,4 @@
+#include "foundation/save/ClampSaved.h"
 #include "foundation/save/SaveFormat.h"
 #include "foundation/save/SavedFields.h"
 #include "platform/core/Log.h"
@@ -129,6 +130,9 @@ private:
 void SaveFormat::Read(const Json& save, SaveContainers& containers) {
     Reader().Read(save, containers);
     containers.Progression->OnLoadData();
+    ClampSaved("day", containers.Progression->CurrentDay, 1);
+    ClampSaved("count of checkouts", containers.Progression->CompletedCheckoutCount, 0);
+    ClampSaved("tutorial step", containers.Onboarding->Step, 0);
 }
 
 } // namespace tb

@@ -2,6 +2,7 @@
 
 #include "foundation/save/SaveManager.h"
 #include "management/store/StoreLevelManager.h"
+#include "platform/core/Log.h"
 #include "world/catalogue/IDManager.h"
 
 namespace tb {
@@ -10,6 +11,16 @@ namespace {
 void AppendProducts(const ProductLicenseSO& license, std::vector<int>& ids) {
     for (const ProductSO* product : license.Products)
         ids.push_back(product->ID);
+}
+
+// Unknown or repeated ids would count towards the missions, and a store holding only unknown ones could order nothing.
+void DropDamaged(std::vector<int>& saved) {
+    for (const int id : std::exchange(saved, {})) {
+        if (std::ranges::count(saved, id) > 0)
+            Log::Warning("The saved licence {} is listed twice", id);
+        else if (IDManager::Instance()->ProductLicenseSO(id))
+            saved.push_back(id);
+    }
 }
 
 } // namespace
@@ -35,7 +46,9 @@ void ProductLicenseManager::PurchaseLicense(int licenseID) {
 void ProductLicenseManager::LoadUnlockedLicenses() {
     for (const ProductLicenseSO* license : m_DefaultUnlockedLicenses)
         m_UnlockedLicenses->push_back(license->ID);
-    AdoptSaved(m_UnlockedLicenses, SaveManager::Instance()->Progression->UnlockedLicenses);
+    SharedList<int>& saved = SaveManager::Instance()->Progression->UnlockedLicenses;
+    DropDamaged(*saved);
+    AdoptSaved(m_UnlockedLicenses, saved);
 }
 
 void ProductLicenseManager::LoadAllProducts() {

@@ -1,5 +1,6 @@
 #include "management/store/StoreLevelManager.h"
 
+#include "foundation/save/ClampSaved.h"
 #include "foundation/save/SaveManager.h"
 #include "platform/core/Log.h"
 
@@ -16,11 +17,8 @@ int StoreLevelManager::CurrentPoint() const { return Saved().CurrentStorePoint; 
 void StoreLevelManager::SetCurrentPoint(int points) { Saved().CurrentStorePoint = points; }
 
 void StoreLevelManager::OnCreate() {
-    const int level = std::clamp(CurrentLevel(), 1, LevelCount());
-    if (level == CurrentLevel())
-        return;
-    Log::Warning("The saved store level {} does not exist; using {}", CurrentLevel(), level);
-    SetCurrentLevel(level);
+    ClampSaved("store level", Saved().CurrentStoreLevel, 1, LevelCount());
+    ClampSaved("store points", Saved().CurrentStorePoint, 0);
 }
 
 int StoreLevelManager::NextLevelRequirement() const {

@@ -1,6 +1,7 @@
 #include "world/boxes/Box.h"
 
 #include "foundation/records/StoreRecords.h"
+#include "foundation/save/ClampSaved.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Pool.h"
@@ -70,8 +71,10 @@ void Box::Initialize() {
     DespawnProducts();
     if (!Product() || !HasProducts())
         SetIdle();
-    if (Product())
-        m_ProductIconImage->Show(*Product());
+    if (const ProductSO* product = Product()) {
+        ClampSaved("count in a box", m_Data->ProductCount, 0, product->GridLayoutInBox.productCount);
+        m_ProductIconImage->Show(*product);
+    }
     m_IconCanvas->SetActive(Product() && !IsOpen());
     m_Animation->Sample(IsOpen());
     if (IsOpen() && HasProducts())

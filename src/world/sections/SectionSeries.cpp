@@ -1,8 +1,11 @@
 #include "world/sections/SectionSeries.h"
 
+#include "foundation/save/ClampSaved.h"
 #include "management/computer/ComputerInteraction.h"
 
 namespace tb {
+
+void SectionSeries::ClampSavedLevel() { ClampSaved("count of sections", SavedLevel(), 0, int(m_Sections.size())); }
 
 void SectionSeries::Start() {
     LoadUpgrade();
@@ -11,9 +14,7 @@ void SectionSeries::Start() {
 }
 
 void SectionSeries::LoadUpgrade() {
-    int& level = SavedLevel();
-    level = std::clamp(level, 0, int(m_Sections.size())); // a damaged save may hold anything
-    for (int i = 0; i < level; ++i)
+    for (int i = 0; i < SavedLevel(); ++i)
         m_Sections[i]->OpenSection(false);
 }
 

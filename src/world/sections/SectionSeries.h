@@ -22,12 +22,14 @@ protected:
     template <class Area> void CollectAreas() {
         for (const Ref<Area>& area : Owner().GetAllInChildren<Area>())
             m_Sections.emplace_back(area);
+        ClampSavedLevel(); // before anything starts: the rent is worked out from it
     }
 
     std::vector<Ref<LockedArea>> m_Sections; // index i is the area with the id i + 1
     std::deque<int> m_SectionAnimationQueue;
 
 private:
+    void ClampSavedLevel();
     void Start() override;
     void OnDisable() override { onDisabled.Raise(); }
 
