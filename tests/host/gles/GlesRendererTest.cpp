@@ -1,3 +1,4 @@
+#include "content/ui/Kit.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/CanvasRenderer.h"
 #include "platform/drawing/DrawingSystem.h"
@@ -126,6 +127,18 @@ TEST_F(GlesRendererTest, OutlinesAndHologramsShowAtEveryQuality) {
     outline.Remove();
     Draw();
     EXPECT_EQ(Seen(edge, {1, 0}).g, 0);
+}
+
+TEST_F(GlesRendererTest, RichTextIsDrawnInTheColoursAndSizesOfItsTags) {
+    Build([] {
+        Kit::Label(Kit::Screen("Screen", 0), "Text", "<size=160><color=#FF0000>H</color><size=80><color=#0000FF>H")
+            .At(Anchor::kCenter)
+            .Size(600, 300);
+    });
+    Draw();
+    const auto blue = std::ranges::count(m_Shot.pixels, Rgba(kBlue));
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(std::ranges::count(m_Shot.pixels, Rgba(kRed)), 3 * blue);
 }
 
 TEST_F(GlesRendererTest, LampsLightOnlyTheirOwnSideOfTheWalls) {

@@ -142,5 +142,19 @@ TEST_F(PhysicsTest, ATriggerReportsWhatIsThereAtTheSwitchAndWhatLeaves) {
     EXPECT_THAT(listener.heard, ElementsAre("+crate", "-crate", "+wall", "-wall"));
 }
 
+TEST_F(PhysicsTest, ATriggerNoticesASleepingBoxAndEndsThatWhenItTurnsSolidOrIsDisabled) {
+    const Object& crate = Crate({0, 0, 0});
+    Wait(2);
+    ASSERT_TRUE(crate.Get<RigidBody>()->IsSleeping());
+    Collider& zone = Block("zone", {0, 0.5f, 0}, Vec3(0.9f)).SetTrigger(true);
+    const Listener& listener = zone.Owner().Add<Listener>();
+    Step();
+    zone.SetTrigger(false);
+    zone.SetTrigger(true);
+    Step();
+    zone.SetEnabled(false);
+    EXPECT_THAT(listener.heard, ElementsAre("+crate", "-crate", "+crate", "-crate"));
+}
+
 } // namespace
 } // namespace tb
