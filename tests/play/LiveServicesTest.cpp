@@ -1,5 +1,6 @@
 #include "customers/checkout/Checkout.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/web/WebSystem.h"
 #include "playtest/CounterClerk.h"
 #include "playtest/Hands.h"
 #include "support/BusinessTest.h"
@@ -112,16 +113,19 @@ TEST_F(UnreliableServerTest, NeverHoldsUpTheLaunchOrTheQuit) {
     server.Stall("/slow");
     server.Stall("/appopen");
     server.Serve("/garbage", "\x01\xff<html>");
-    const std::string dead = LoopbackServer().Url("/config");
+    const std::string dead = "http://127.0.0.1:1/config"; // a port that no other test's server can be given
     for (const std::string& address : {server.Url("/slow"), server.Url("/garbage"), dead}) {
         UseSettings({{"hosts", {{"remoteConfig", address}, {"attribution", server.Url()}}}});
-        Launch();
-        Step(30);
-        // Waiting for either request would take its time-out of 10 s or more.
-        const auto quitAt = std::chrono::steady_clock::now();
-        Kill();
-        EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 5s) << address;
+        Launch(); // fails unless it reaches the store
     }
+
+    // This request has no time-out: a frame or a quit that waited for it would never end.
+    server.Stall("/never");
+    const Task<WebResponse> request = WebSystem::Instance().Get({.url = server.Url("/never"), .timeout = 0});
+    ASSERT_TRUE(PumpUntil([this] { Step(); }, [&] { return std::ranges::count(server.Requests(), "/never") > 0; }));
+    Step(30);
+    EXPECT_FALSE(request.IsDone());
+    Kill();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/ui/Kit.h"
 #include "foundation/startup/GameController.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ads/AdmobAds.h"
 #include "services/ads/AppOpenAdManager.h"
@@ -243,6 +244,32 @@ TEST_F(AdsTest, NativeViewsWaitForTheSdkAndOnlyTheSmallOneRetriesAfterFiveSecond
     Playtest::Find("Large/Native Ad").Get<NativeAdView>()->Refreshad();
     Step(3);
     EXPECT_TRUE(Shows("Large/Native Ad/Card/Picture"));
+}
+
+TEST_F(AdsTest, ANativeAdWithoutPicturesShowsItsTextAlone) {
+    struct BareAd final : INativeAd {
+        const NativeAdContent& Content() const override { return content; }
+        void Register(Role, Ref<Object>) override {}
+        NativeAdContent content{.headline = "Bare"};
+    };
+    Start(R"({"fills": ["native"]})");
+    Build([] {
+        BuildSmallNativeAd(Kit::Screen("Small", 0));
+        BuildLargeNativeAd(Kit::Screen("Large", 0));
+    });
+    Step(3);
+    ASSERT_TRUE(Shows("Large/Native Ad/Card/Picture"));
+
+    const Task<std::shared_ptr<INativeAd>> load;
+    load.Complete(std::make_shared<BareAd>());
+    const auto small = Playtest::Find("Small/Native Ad").Get<NativeAdView>();
+    const auto large = Playtest::Find("Large/Native Ad").Get<NativeAdView>();
+    small->TakeAnswer(load);
+    large->TakeAnswer(load);
+    Step(2);
+    EXPECT_EQ(large->Ad_Title->Value(), "Bare");
+    EXPECT_FALSE(Shows("Large/Native Ad/Card/Picture"));
+    EXPECT_FALSE(small->Ad_Choices->Owner().ActiveInHierarchy());
 }
 
 TEST_F(AdsTest, TheEventLogStaysWithinItsSize) {

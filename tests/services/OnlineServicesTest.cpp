@@ -200,6 +200,20 @@ TEST_F(OnlineServicesTest, ConsentIsReportedExactlyOnceOnEveryPath) {
     EXPECT_TRUE(Logged("ConsentStatus: Obtained"));
 }
 
+TEST_F(OnlineServicesTest, ThePrivacyOptionsFormReportsOnlyItsFailure) {
+    Start(Json::parse(R"({"script": {"consentFormShow": {"failures": 1}}})"));
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        VeltroUMP::ShowPrivacyOptionsForm([&] { ++failures; });
+        Wait(0.5f);
+    }
+    Do("press Consent/Modal/Card/Buttons/Accept");
+    Step(3);
+    EXPECT_FALSE(Scenes::Find("Consent"));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(TimesLogged("ShowPrivacyOptionsForm === Error: "), 1);
+}
+
 TEST_F(OnlineServicesTest, TheFirstOpenReportEncodesItsValuesAndNeedsAnId) {
     const auto launch = [this](int failures) {
         UseSettings(

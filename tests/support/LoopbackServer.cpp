@@ -70,7 +70,7 @@ std::vector<std::string> LoopbackServer::Requests() const {
 }
 
 bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

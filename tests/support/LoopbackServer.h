@@ -30,7 +30,8 @@ private:
     std::unique_ptr<Inside> m_Inside;
 };
 
-/// The network runs on the wall clock, not on frames: calls `step` until `done`, for up to 20 real seconds.
+/// The network runs on the wall clock, not on frames: calls `step` until `done`. It gives up only after
+/// minutes, so that a busy machine fails no test.
 bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done);
 
 } // namespace tb

@@ -26,7 +26,12 @@ void AdmobAds::SetUpMediationBanner() {
     ShowBanner();
 }
 
-void AdmobAds::ShowBanner() { isAdmobInitDone&& _isShowAdmobBanner ? ShowBannerAdmob() : ShowBannerMax(); }
+void AdmobAds::ShowBanner() {
+    if (isAdmobInitDone && _isShowAdmobBanner)
+        ShowBannerAdmob();
+    else
+        ShowBannerMax();
+}
 
 void AdmobAds::ShowBannerAdmob() {
     Mediated().Hide(MediatedUnitId());

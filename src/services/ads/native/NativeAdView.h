@@ -19,6 +19,8 @@ public:
     void Init();
     virtual void RequestNativeAd();
     void Refreshad() { RequestNativeAd(); }
+    /// Shows the ad of a finished load, or hides the view.
+    void TakeAnswer(const Task<std::shared_ptr<INativeAd>>& load);
 
 protected:
     explicit NativeAdView(float pollSeconds) : m_PollSeconds(pollSeconds) {}
@@ -37,8 +39,6 @@ protected:
     bool isInited = false;
 
 private:
-    void TakeAnswer(const Task<std::shared_ptr<INativeAd>>& load);
-
     float m_PollSeconds;
 };
 
