@@ -1,5 +1,6 @@
 #include "foundation/save/SaveManager.h"
 #include "platform/core/Time.h"
+#include "presentation/onboarding/OnboardingManager.h"
 #include "support/PlayTest.h"
 
 namespace tb {
@@ -18,6 +19,31 @@ TEST_P(Autoplay, PlaysANewGameThroughTheTutorialAndThreeDays) {
     EXPECT_EQ(days[2]["day"], 3);
     EXPECT_GT(days[2]["customers"], 5);
     EXPECT_GE(State()["Progression"]["UnlockedLicenses"].size(), 2u);
+}
+
+TEST_P(Autoplay, FinishesTheTutorialThoughTheGameIsClosedAtEveryStep) {
+    Launch();
+    for (int step = 1; step < OnboardingManager::kCompleted; ++step) {
+        SCOPED_TRACE(step);
+        Tool().onFrame.Connect(this, [step] {
+            if (OnboardingManager::Instance()->Step() >= step)
+                throw std::runtime_error("interrupted");
+        });
+        ASSERT_EQ(Try("autoplay tutorial").value("error", ""), "interrupted");
+        Tool().onFrame.Disconnect(this);
+        Relaunch();
+    }
+    Do("autoplay tutorial");
+}
+
+TEST_P(Autoplay, FinishesTheTutorialWithTheSignOpenedEarly) {
+    Launch();
+    for (const char* command : {"wait 1", "press Tutorial/Welcome/Card/Continue", "wait 1", "goto Store Sign",
+                                "aim Store Sign", "press Store Sign", "wait 1"})
+        Do(command);
+    ASSERT_EQ(State()["Progression"]["IsStoreOpen"], true);
+    Do("autoplay tutorial");
+    EXPECT_GT(State()["Progression"]["CurrentTime"], 0);
 }
 
 TEST_P(Autoplay, BuysAllThatARichStoreCanUse) {

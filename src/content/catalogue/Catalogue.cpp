@@ -2,7 +2,9 @@
 
 #include "content/catalogue/CatalogueFields.h"
 #include "content/catalogue/CatalogueGoods.h"
+#include "content/catalogue/CatalogueScene.h"
 #include "content/catalogue/CatalogueTemplates.h"
+#include "content/furniture/Furnishing.h"
 #include "content/people/PeopleTemplates.h"
 #include "content/store/StoreLayout.h"
 #include "platform/core/RunLocal.h"
@@ -17,7 +19,6 @@ using namespace CatalogueFields;
 std::unique_ptr<FurnitureSO> NewFurniture(const AssetNode& entry) {
     enum class Kind { Plain, Display, Rack, Checkout };
     const auto kind = entry["kind"].Enum<Kind>({"plain", "display", "rack", "checkout"});
-    entry["kind"].Require(kind == Kind::Display || entry["id"].Int() > 3, "must be \"display\" for the ids 1 to 3");
     if (kind == Kind::Rack)
         return std::make_unique<RackSO>();
     if (kind == Kind::Checkout)
@@ -26,12 +27,11 @@ std::unique_ptr<FurnitureSO> NewFurniture(const AssetNode& entry) {
         return std::make_unique<FurnitureSO>();
     auto display = std::make_unique<DisplaySO>();
     display->DisplayType = Display(entry["display"]);
-    entry["display"].Require(display->DisplayType == DisplayType::SHELF || entry["id"].Int() != 1,
-                             "must be \"SHELF\" for the id 1");
     return display;
 }
 
 std::unique_ptr<FurnitureSO> ReadFurniture(const AssetNode& entry) {
+    CatalogueScene::CheckFurniture(entry);
     std::unique_ptr<FurnitureSO> piece = NewFurniture(entry);
     piece->ID = entry["id"].Int();
     piece->LocalizedName = Name(entry["name"]);
@@ -62,6 +62,7 @@ BankCreditSO ReadLoan(const AssetNode& entry) {
 }
 
 CashierSO ReadCashier(const AssetNode& entry) {
+    CatalogueScene::CheckCashier(entry);
     return {.ID = entry["id"].Int(),
             .CashierName = entry["name"].String(),
             .DailyWage = Amount(entry["dailyWage"]),
@@ -72,6 +73,7 @@ CashierSO ReadCashier(const AssetNode& entry) {
 }
 
 RestockerSO ReadRestocker(const AssetNode& entry) {
+    CatalogueScene::CheckRestocker(entry);
     return {.ID = entry["id"].Int(),
             .RestockerName = entry["name"].String(),
             .DailyWage = Amount(entry["dailyWage"]),
@@ -93,6 +95,7 @@ template <class Asset> IDManager::List<Asset> Listed(const std::vector<Asset>& a
 Catalogue::Catalogue() {
     for (const AssetNode& entry : NumberedEntries("furniture.json"))
         furniture.push_back(ReadFurniture(entry));
+    Assets::Load("catalogue/furniture.json").Require(furniture.size() == kPlantId, "needs an entry for every model");
     ReadGoods(*this);
     sections = ReadAreas<SectionSO>("sections.json", StoreLayout::kSections.size());
     storageSections = ReadAreas<StorageSO>("storage_sections.json", StoreLayout::kStorageSections.size());

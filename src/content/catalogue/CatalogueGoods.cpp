@@ -4,6 +4,7 @@
 #include "content/catalogue/CatalogueFields.h"
 #include "content/catalogue/CatalogueTemplates.h"
 #include "content/catalogue/Packing.h"
+#include "content/checkout/CustomerTuning.h"
 #include "content/products/ProductArt.h"
 #include "foundation/save/SaveContainers.h"
 #include "platform/core/Numbers.h"
@@ -128,6 +129,9 @@ void CheckNewGame(const AssetNode& entry, const ProductLicenseSO& first) {
     id.Require((*starter)->ProductDisplayType == DisplayType::SHELF &&
                    (*starter)->ProductAmountOnPurchase <= (*starter)->GridLayoutInStorage.productCount,
                "must be a product whose box fits one slot of a shelf");
+    const int firstSale = 2 * CustomerTuning::Strategies().front().MaxProductCountToBuy; // doubled by a bargain
+    id.Require((*starter)->ProductAmountOnPurchase > firstSale,
+               fmt::format("must come more than {} to a box, to last the tutorial's two customers", firstSale));
 }
 
 } // namespace

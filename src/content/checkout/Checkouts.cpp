@@ -38,9 +38,9 @@ void AddPlayersMode() {
 void BuildCheckouts() {
     Object& root = Object::Create("Checkouts");
     root.Add<CheckoutManager>();
-    // These only say where the counters stand: one behind the other, with their lines towards the entrance.
+    // These only say where the counters stand.
     const Rect zone = StoreLayout::kCheckoutZone;
-    for (const float depth : {1.35f, 4.2f})
+    for (const float depth : kCounterDepths)
         root.AddChild("Default", {zone.max.x - 2.2f, 0, zone.min.y + depth}).Add<Checkout>().m_ID = kCounterId;
 
     AddMoney(root);

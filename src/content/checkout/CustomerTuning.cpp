@@ -1,5 +1,6 @@
 #include "content/checkout/CustomerTuning.h"
 
+#include "content/business/EveningHour.h"
 #include "platform/assets/Assets.h"
 
 namespace tb {
@@ -7,16 +8,21 @@ namespace {
 
 AssetNode Tuning() { return Assets::Load("tuning/customers.json"); }
 
-std::vector<AssetNode> Rows(std::string_view field) {
-    const std::vector<AssetNode> rows = Tuning()[field].Items();
-    Tuning()[field].Require(!rows.empty(), "needs at least one entry");
-    return rows;
-}
-
 StoreLevelRange Levels(const AssetNode& row) {
     const std::vector<int> ends = row["levels"].Ints();
     row["levels"].Require(ends.size() == 2 && ends[0] <= ends[1], "must be the lowest and the highest level");
     return {ends[0], ends[1]};
+}
+
+std::vector<AssetNode> Rows(std::string_view field) {
+    const std::vector<AssetNode> rows = Tuning()[field].Items();
+    Tuning()[field].Require(!rows.empty(), "needs at least one entry");
+    for (int next = 1; const AssetNode& row : rows) {
+        const auto [lowest, highest] = Levels(row);
+        row["levels"].Require(lowest == next, "must start at " + std::to_string(next) + ", leaving no level out");
+        next = highest + 1;
+    }
+    return rows;
 }
 
 } // namespace
@@ -44,7 +50,7 @@ std::vector<CustomerSpawnSettingSO> CustomerTuning::SpawnRates() {
     return rates;
 }
 
-int CustomerTuning::LastCustomerHourPm() { return Tuning()["lastCustomerHourPm"].Int(0, 11); }
+int CustomerTuning::LastCustomerHourPm() { return EveningHour(Tuning()["lastCustomerHourPm"]); }
 
 int CustomerTuning::LargestCart() {
     int largest = 0;

@@ -2,6 +2,7 @@
 #include "management/market/CartMaxedIndicator.h"
 #include "management/market/MarketShoppingCart.h"
 
+#include "content/business/EveningHour.h"
 namespace tb {
 namespace {
 
@@ -79,7 +80,7 @@ MarketShoppingCart& BuildCart(const Window& window, const AssetNode& tuning) {
     auto& cart = window.root.Add<MarketShoppingCart>();
     cart.m_MaxItemCount = tuning["cartCapacity"].Int(1, 99);
     cart.m_StorePointPerEachItemPurchased = tuning["pointsPerBox"].Int(0, 1000);
-    cart.m_LatestTimeForOrdering = tuning["lastOrderHourPm"].Int(0, 11);
+    cart.m_LatestTimeForOrdering = EveningHour(tuning["lastOrderHourPm"]);
     cart.m_AM = false;
     AddOpenButton(window.tools, cart);
 

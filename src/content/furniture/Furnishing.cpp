@@ -41,9 +41,8 @@ void BuildDefaultPieces() {
         AddDefault<Display>(displays, kCrateStandId, -5.6f, z, 90);
 
     RackManager& racks = Object::Create("Racks").Add<RackManager>();
-    for (const float z : {2.5f, 4.55f, 6.6f})
-        AddDefault<Rack>(racks, kRackId, -11.5f, z, 90);
-    AddDefault<Rack>(racks, kRackId, -6.5f, 6.6f, 270);
+    for (const auto& [x, z, yaw] : kRackPlaces)
+        AddDefault<Rack>(racks, kRackId, x, z, yaw);
 
     FurnitureManager& furniture = Object::Create("Furniture").Add<FurnitureManager>();
     furniture.TrashBin = furniture.Owner().AddChild("Bin Point", StoreLayout::kTrashBin);

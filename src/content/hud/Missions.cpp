@@ -4,6 +4,7 @@
 #include "customers/checkout/ShiftedWhileServing.h"
 #include "management/missions/MissionSystem.h"
 #include "platform/assets/Assets.h"
+#include "world/catalogue/IDManager.h"
 
 namespace tb {
 namespace {
@@ -26,11 +27,14 @@ MissionSystem::Objective AddObjective(Object& screen, const std::string& key, co
 void BuildMissions() {
     const AssetNode tuning = Assets::Load("tuning/missions.json");
     const auto screen = Kit::Screen("Missions", kSortingOrder);
+    const int licences = int(IDManager::Instance()->m_ProductLicenses.size()) - 1; // the first is not bought
+    const int sections = int(IDManager::Instance()->m_Sections.size());
     auto& missions = screen.Add<MissionSystem>();
     missions.m_CheckoutObjective = AddObjective(screen, "checkouts", "point_of_sale", tuning["checkouts"].Int(1, 999));
-    missions.m_LicenseObjective = AddObjective(screen, "licences", "verified_user", tuning["licences"].Int(1, 99));
+    missions.m_LicenseObjective =
+        AddObjective(screen, "licences", "verified_user", tuning["licences"].Int(1, licences));
     missions.m_ShelfObjective = AddObjective(screen, "shelf", "table_rows", 1); // one order counts once
-    missions.m_SecitonObjective = AddObjective(screen, "sections", "trending_up", tuning["sections"].Int(1, 99));
+    missions.m_SecitonObjective = AddObjective(screen, "sections", "trending_up", tuning["sections"].Int(1, sections));
     missions.m_CompletedObjectiveTextColor = Palette::kLeaf.Lighter(0.4f);
     missions.m_CompletedObjectiveLifetime = tuning["secondsShownWhenMet"].Float(0, 60);
 }

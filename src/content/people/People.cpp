@@ -9,7 +9,6 @@
 #include "customers/spawning/CustomerStrategiesManager.h"
 #include "customers/staff/EmployeeGenerator.h"
 #include "customers/staff/EmployeeManager.h"
-#include "world/catalogue/IDManager.h"
 
 namespace tb {
 namespace {
@@ -35,12 +34,9 @@ void BuildStaff() {
     Object& root = Object::Create("Staff");
     root.Add<EmployeeGenerator>();
     EmployeeManager& staff = root.Add<EmployeeManager>();
-    // In a row along the storage room's wall, clear of its doorway.
-    Vec3 place = StoreLayout::kStorageDoor + Vec3(-0.6f, 0, -1.3f);
-    for (std::size_t count = IDManager::Instance()->m_Restockers.size(); count > 0; --count) {
-        staff.m_RestockerSpawnPositions.emplace_back(root.AddChild("Restocker's Place", place, Yaw(-90)));
-        place.z -= 0.7f;
-    }
+    for (const Vec3& place : kRestockerPlaces)
+        staff.m_RestockerSpawnPositions.emplace_back(
+            root.AddChild("Restocker's Place", StoreLayout::kStorageDoor + place, Yaw(-90)));
 }
 
 } // namespace

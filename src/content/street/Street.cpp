@@ -1,5 +1,6 @@
 #include "content/street/Street.h"
 
+#include "content/business/EveningHour.h"
 #include "content/store/Solids.h"
 #include "content/store/Store.h"
 #include "content/store/StoreLayout.h"
@@ -31,7 +32,8 @@ Sky& AddSky() {
     Object& root = Object::Create("Sky");
     Sky& sky = root.Add<Sky>();
     const auto [min, max] = kStoreFootprint;
-    const float beyond = kWallThickness / 2; // the light changes over within the shop front; elsewhere, outside the walls
+    const float beyond =
+        kWallThickness / 2; // the light changes over within the shop front; elsewhere, outside the walls
     sky.m_Indoors = {{min.x - beyond, -10, min.y}, {max.x + beyond, kCeilingHeight + 0.2f, max.y + beyond}};
     sky.m_Sun = root.AddChild("Sun").Add<Lamp>();
     sky.m_Sun->m_Kind = Lamp::Kind::Sun;
@@ -48,11 +50,11 @@ void AddBounds(Object& street) {
     constexpr float kThickness = 2;
     const auto [min, max] = kWalkable;
     Object& bounds = street.AddChild("Bounds");
-    for (const Rect& area : {Rect{min - kThickness, {max.x + kThickness, min.y + 0.1f}},
-                             Rect{{min.x - kThickness, min.y}, {min.x, max.y}},
-                             Rect{{max.x, min.y}, {max.x + kThickness, max.y}},
-                             Rect{{min.x - kThickness, -0.1f}, {kStoreFootprint.min.x, kThickness}},
-                             Rect{{kStoreFootprint.max.x, -0.1f}, {max.x + kThickness, kThickness}}})
+    for (const Rect& area :
+         {Rect{min - kThickness, {max.x + kThickness, min.y + 0.1f}}, Rect{{min.x - kThickness, min.y}, {min.x, max.y}},
+          Rect{{max.x, min.y}, {max.x + kThickness, max.y}},
+          Rect{{min.x - kThickness, -0.1f}, {kStoreFootprint.min.x, kThickness}},
+          Rect{{kStoreFootprint.max.x, -0.1f}, {max.x + kThickness, kThickness}}})
         bounds.Add<BoxCollider>(Vec3(area.Size().x, kHeight, area.Size().y),
                                 Vec3(area.Center().x, kHeight / 2 - 1, area.Center().y));
 }
@@ -79,12 +81,12 @@ void BuildStreet() {
     const AssetNode lamps = tuning["streetLights"];
     StreetLights& lights = town.street.Add<StreetLights>();
     lights.m_StreetLights = town.lights;
-    lights.m_HourToTurningOnLights = lamps["hourPm"].Int(1, 11);
+    lights.m_HourToTurningOnLights = EveningHour(lamps["hourPm"]);
     const float shortest = lamps["shortestDelay"].Float(0, 60);
     lights.m_RandomTimeBetweenLights = {shortest, lamps["longestDelay"].Float(shortest, 60)};
 
     ReflectionProbeRefresh& refresh = town.probe.Add<ReflectionProbeRefresh>();
-    refresh.m_HourToStartRefreshing = tuning["reflections"]["hourPm"].Int(1, 11);
+    refresh.m_HourToStartRefreshing = EveningHour(tuning["reflections"]["hourPm"]);
     refresh.m_RefreshRate = tuning["reflections"]["refreshSeconds"].Positive();
 }
 

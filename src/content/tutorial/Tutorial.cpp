@@ -1,5 +1,6 @@
 #include "content/tutorial/Tutorial.h"
 
+#include "content/business/EveningHour.h"
 #include "content/store/StoreLayout.h"
 #include "content/tutorial/TutorialParts.h"
 #include "content/ui/Kit.h"
@@ -35,7 +36,7 @@ void BuildTutorial() {
     tutorial.SkipOnboarding = tuning["skip"].Bool();
     tutorial.boxData = StarterBox(tuning["starterProduct"]);
     tutorial.m_FirstCustomerPosition = places.AddChild("First Customer", StoreLayout::kEntrance + Vec3(6, 0, -2.4f));
-    tutorial.m_TimeToShowLightsTutorial = tuning["lightsHintHour"].Int(0, 11);
+    tutorial.m_TimeToShowLightsTutorial = EveningHour(tuning["lightsHintHour"]);
     tutorial.m_AM = false;
     tutorial.m_SetPriceIndicator = places.AddChild("Price Tag Marker");
     tutorial.m_SetPriceIndicatorOffset = kUp * 0.03f;

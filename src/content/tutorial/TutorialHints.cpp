@@ -13,6 +13,7 @@
 #include "world/displays/DisplaySlot.h"
 #include "world/interaction/PlayerInteraction.h"
 
+#include "management/store/StoreStatus.h"
 namespace tb {
 namespace {
 
@@ -69,6 +70,15 @@ std::function<bool()> WhileServing(Checkout::State state) {
 }
 
 bool IsWalkingAbout() { return !PlayerInteraction::Instance()->InInteraction(); }
+
+bool IsNobodyInLine() {
+    return std::ranges::all_of(CheckoutManager::Instance()->Checkouts(),
+                               [](const auto& counter) { return counter->Customers().empty(); });
+}
+
+// Two ways in which waiting for a customer would never end.
+bool IsClosedAndEmpty() { return IsWalkingAbout() && IsNobodyInLine() && !StoreStatus::Instance()->IsOpen(); }
+bool IsSoldOut() { return IsWalkingAbout() && IsNobodyInLine() && !DisplayManager::Instance()->HasAnythingDisplayed(); }
 
 Ref<TutorialPointer> AddPointer(Object& parent) {
     const auto spot = Kit::Box(parent, "Pointer").At(Anchor::kCenter).Size(1, 1);
@@ -154,9 +164,10 @@ void AddPricingHints(const HintColumn& hints, OnboardingManager& tutorial) {
 
 void AddSellingHints(const HintColumn& hints, const HintColumn& low, OnboardingManager& tutorial) {
     using enum Checkout::State;
-    tutorial.m_OpenStoreStep = {
-        hints.Add("Open Store", "storefront", {{"openStore", Named("Store Sign"), kUp * 0.2f}})};
-    tutorial.m_WaitForCustomerStep = {hints.Add("Wait", "groups", {{"wait"}})};
+    const Cue open{"openStore", Named("Store Sign"), kUp * 0.2f, IsClosedAndEmpty};
+    const Cue restock{"soldOut", Named("Computer"), kUp * 1.3f, IsSoldOut};
+    tutorial.m_OpenStoreStep = {hints.Add("Open Store", "storefront", {{open.key, open.target, open.offset}})};
+    tutorial.m_WaitForCustomerStep = {hints.Add("Wait", "groups", {open, restock, {"wait"}})};
 
     tutorial.m_InteractCheckoutStep = {hints.Add("Step Up", "point_of_sale", {{"stepUp", FirstCounter, kUp}})};
     std::vector<Cue> sale;
@@ -168,7 +179,7 @@ void AddSellingHints(const HintColumn& hints, const HintColumn& low, OnboardingM
                                      {"nextCustomer", IDLE}})
         sale.push_back({.key = key, .applies = WhileServing(state)});
     tutorial.m_ApproveCheckoutStep = {
-        hints.Add("Come Back", "point_of_sale", {{"stepUp", FirstCounter, kUp, IsWalkingAbout}}),
+        hints.Add("Come Back", "point_of_sale", {open, restock, {"stepUp", FirstCounter, kUp, IsWalkingAbout}}),
         low.Add("Serve", "point_of_sale", sale)};
 }
 

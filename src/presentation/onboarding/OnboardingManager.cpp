@@ -115,7 +115,8 @@ void OnboardingManager::ShowStep() {
     case kOpenStore: return ShowOpenStoreStep();
     case kWaitForCustomer: SpawnFirstCustomer(); return EnableIndicator(m_WaitForCustomerStep, true);
     case kEnterCheckout: return EnableIndicator(m_InteractCheckoutStep, true);
-    case kTakeCash: return EnableIndicator(m_ApproveCheckoutStep, true);
+    case kTakeCash:
+    case kTakeCard: return EnableIndicator(m_ApproveCheckoutStep, true);
     case kOrderGoods: return EnableIndicator(m_OrderGoodsStep, true);
     }
 }

@@ -1,5 +1,6 @@
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/Packing.h"
+#include "content/checkout/CustomerTuning.h"
 #include "platform/core/Application.h"
 #include "platform/core/Guard.h"
 #include "platform/core/RunLocal.h"
@@ -69,6 +70,14 @@ TEST(CatalogueRulesTest, ABrokenRuleNamesItsFileAndField) {
         {"licenses", "/1/products", {7}, "products.json.*id.*no licence"},
         {"licenses", "/1/level", 999, "licenses.json.*level"},
         {"furniture", "/1/kind", "plain", "furniture.json.*kind"},
+        {"products", "/0/perBox", 2, "tutorial.json.*starterProduct.*two customers"},
+        {"furniture", "/1/display", "CRATE", "furniture.json.*display.*FRIDGE"},
+        {"furniture", "/7", {{"id", 8}}, "furniture.json.*id.*no model"},
+        {"cashiers", "/2", {{"id", 3}}, "cashiers.json.*id.*no counter"},
+        {"restockers", "/3", {{"id", 4}}, "restockers.json.*id.*no spawn point"},
+        {"restockers", "/0/racks", 5, "restockers.json.*racks.*not sold"},
+        {"../tuning/customers", "/strategies/0/levels/0", 0, "customers.json.*levels.*start at 1"},
+        {"../tuning/business", "/day/hours", 6, "customers.json.*lastCustomerHourPm.*before 14:00"},
         {"sections", "/1/id", 9, "sections.json.*id.*count up"},
         {"cashiers", "/0/checkouts", 1, "cashiers.json.*checkouts"},
     };
@@ -83,7 +92,11 @@ TEST(CatalogueRulesTest, ABrokenRuleNamesItsFileAndField) {
 
         EndRun();
         Application::Current().assetsFolder = assets.Path();
-        EXPECT_THAT([] { Catalogue(); }, testing::ThrowsMessage<FatalError>(testing::ContainsRegex(message)));
+        const auto load = [] {
+            Catalogue();
+            CustomerTuning::LastCustomerHourPm();
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<FatalError>(testing::ContainsRegex(message)));
         WriteFile(file, sound);
     }
 }

@@ -104,6 +104,14 @@ TEST_F(GlesRendererTest, SmallDecalsOfManyKindsShareACallForEachTexture) {
     EXPECT_EQ(Seen({3, 0, 20}), Rgba(kRed));
 }
 
+TEST_F(GlesRendererTest, ThingsSmallEnoughToShareACallAreDrawnWithShadowsOn) {
+    m_Cube = MeshKit().Box({}, Vec3(0.2f), kWhite).Build();
+    AddCube({0, 0, 2}, kRed);
+    SetQuality(Quality::High);
+    Draw();
+    EXPECT_GT(Seen(kForward).r, 60);
+}
+
 TEST_F(GlesRendererTest, OutlinesAndHologramsShowAtEveryQuality) {
     MeshRenderer& cube = AddCube({0, 0, 4}, kBlue);
     AddCube({0, 0, 2}, kWhite, Material::Hologram(kRed.WithAlpha(0))).Owner().SetLocalScale(0.1f);

@@ -3,6 +3,7 @@
 #include "foundation/save/SaveManager.h"
 #include "management/licenses/ProductLicenseManager.h"
 #include "platform/scene/Scenes.h"
+#include "presentation/onboarding/OnboardingManager.h"
 #include "world/boxes/Box.h"
 #include "world/boxes/BoxGenerator.h"
 #include "world/catalogue/IDManager.h"
@@ -112,8 +113,10 @@ Ref<RackSlot> NextRackedBox() {
 
 Ref<DisplaySlot> NextMispriced() {
     PriceManager& prices = *PriceManager::Instance();
+    const bool isAskedFor = OnboardingManager::IsAt(OnboardingManager::kAimAtPriceTag) ||
+                            OnboardingManager::IsAt(OnboardingManager::kSetPrice);
     for (const auto& [id, slots] : DisplayManager::Instance()->DisplayedProducts()) {
-        if (std::abs(prices.SellingPrice(id) - prices.MarketPrice(id)) < 0.015f)
+        if (!isAskedFor && std::abs(prices.SellingPrice(id) - prices.MarketPrice(id)) < 0.015f)
             continue;
         if (const auto stocked = std::ranges::find_if(slots, &DisplaySlot::HasProduct, &Ref<DisplaySlot>::Get);
             stocked != slots.end())

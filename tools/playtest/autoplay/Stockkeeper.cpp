@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "playtest/Walker.h"
 #include "playtest/autoplay/StockPlan.h"
+#include "presentation/onboarding/OnboardingManager.h"
 #include "world/boxes/Box.h"
 #include "world/boxes/BoxInteraction.h"
 #include "world/displays/DisplaySlot.h"
@@ -114,6 +115,8 @@ void Stockkeeper::SetPrice() {
     const Rect track = slider.m_Track->ScreenRect().value();
     const float along = InverseLerp(slider.MinValue(), slider.MaxValue(), wanted);
     m_Hands.Game().PressAt({Lerp(track.min.x, track.max.x, along), track.Center().y});
+    if (OnboardingManager::IsAt(OnboardingManager::kSetPrice)) // the price was right already, and it wants a change
+        m_Hands.Press(menu.btnInCrease->Owner());
     for (int cents = RoundToInt((wanted - prices.SellingPrice(productID)) * 100); cents != 0;
          cents -= cents > 0 ? 1 : -1)
         m_Hands.Press((cents > 0 ? menu.btnInCrease : menu.btnReduce)->Owner());

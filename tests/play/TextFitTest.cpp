@@ -1,0 +1,86 @@
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "support/BusinessTest.h"
+
+#include <map>
+
+namespace tb {
+namespace {
+
+struct View {
+    const char* name;
+    int language;
+    int width;
+    const char* device;
+};
+
+/// Watches every label that shows while the game is played.
+class TextFit : public BusinessTest, public testing::WithParamInterface<View> {
+protected:
+    void Watch(Json save) {
+        m_Options.size = {GetParam().width, 720};
+        save["Quality"]["LanguageSetting"] = GetParam().language;
+        LaunchWith(save.dump());
+        Do(std::string("device ") + GetParam().device);
+        Tool().onFrame.Connect(&m_Listener, [this] {
+            if (Time::FrameCount() % 20 == 0)
+                NoteClippedTexts();
+        });
+    }
+
+    void NoteClippedTexts() {
+        for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
+            if (text->IsRunning() && text->Layout().Overflows())
+                m_Clipped[text->Owner().Parent()->Name() + '/' + text->Owner().Name()] = text->Value();
+        }
+    }
+
+    void Open(const std::string& path) {
+        Do("press " + path);
+        Wait(0.7f);
+    }
+
+    std::map<std::string, std::string> m_Clipped;
+};
+
+TEST_P(TextFit, NothingIsClippedInTheTutorialOrTheFirstDay) {
+    Watch({{"Onboarding", {{"Step", 0}}}});
+    Do("autoplay 1");
+    EXPECT_THAT(m_Clipped, testing::IsEmpty());
+}
+
+TEST_P(TextFit, NothingIsClippedInTheAppsOrMenusOfAFullStore) {
+    Watch(Fixture("full_store.json"));
+    Do("goto Computer");
+    Do("aim Computer");
+    Open("Game Screen/Buttons/Use");
+    Wait(1);
+    const std::pair<std::string, std::vector<std::string>> apps[]{
+        {"Market", {"Products", "Furniture"}},
+        {"Management", {"Licences", "Growth", "Services"}},
+        {"Bank", {"Bills", "Loans", "Repayments"}},
+    };
+    for (const auto& [app, tabs] : apps) {
+        Open("Computer Screen/Desktop/Taskbar/" + app);
+        for (const std::string& tab : tabs)
+            Open("Computer Screen/Desktop/Windows/" + app + "/Title Bar/Tabs/" + tab);
+    }
+    Open("Game Screen/Buttons/Leave Computer");
+    Wait(30);
+    Do("key Escape");
+    for (const char* path :
+         {"Pause/Menu/Card/Settings", "Settings/Menu/Card/Buttons/Back", "Pause/Menu/Card/Main Menu"})
+        Open(path);
+    Wait(1);
+    Open("Main Menu/Card/New Game");
+    EXPECT_THAT(m_Clipped, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, TextFit,
+                         testing::Values(View{"EnglishNarrow", 0, 960, "keyboard"},
+                                         View{"EnglishWide", 0, 1680, "touch"}, View{"SpanishNarrow", 1, 960, "touch"},
+                                         View{"SpanishWide", 1, 1680, "keyboard"}),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace tb
