@@ -17,7 +17,7 @@ for ((round = 1; round <= rounds; round++)); do
         cp "$(dirname "$0")/../fixtures/full_store.json" "$work/data/saves/01-01-2025-12-00-00.json"
     fi
     : >"$work/answers"
-    "$playtest" --data "$work/data" --seed "$round" >"$work/answers" < <(echo "wait 1"; yes $'state\nkey Space') &
+    "$playtest" --data "$work/data" --seed "$round" >"$work/answers" < <(echo "wait 3"; yes $'state\nkey Space') &
     game=$!
     until (($(wc -l <"$work/answers") >= 3)); do
         kill -0 "$game"
@@ -32,7 +32,7 @@ for ((round = 1; round <= rounds; round++)); do
     read -r saved_time _ displays < <(sed -n "${completed}p" "$work/answers" | jq -r "$summary")
     newest=$(ls -t "$work"/data/saves/*.json | sed -n 1p)
     file_time=$(jq .Progression.CurrentTime "$newest")
-    printf 'wait 1\nstate\n' | "$playtest" --data "$work/data" >"$work/relaunch"
+    printf 'wait 3\nstate\n' | "$playtest" --data "$work/data" >"$work/relaunch"
     read -r time keys loaded_displays < <(jq -r "$summary" "$work/relaunch")
 
     if [[ $keys != 7 || $loaded_displays != "$displays" ]] || ! jq -en "$time >= $file_time and $file_time >= $saved_time" >/dev/null; then

@@ -58,7 +58,7 @@ step_and_click() { stride w && save && xdotool click 1; }
 
 xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --name Tillbrook | sed -n 1p)"
 save
-read -r button_x button_y < <(printf 'wait 2\nui\n' | "$build/tillbrook-playtest" --data "$work/probe" --size 640x360 |
+read -r button_x button_y < <(printf 'wait 3\nui\n' | "$build/tillbrook-playtest" --data "$work/probe" --size 640x360 |
     jq -r '.controls[]? | select(.path | endswith("Continue")).rect | "\(.[0] + .[2] / 2 | round) \(.[1] + .[3] / 2 | round)"')
 xdotool mousemove "$button_x" "$button_y" click 1
 save && save
