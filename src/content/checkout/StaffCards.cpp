@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kTable = "Staff";
 
 Ref<LocalizedText> AddLine(Object& card, const char* name, const char* key, std::string_view icon) {
-    const auto row = Kit::Row(card, name, 8).Height(26);
+    const auto row = Kit::Row(card, name, 8).Height(24);
     Kit::Icon(row, "Icon", icon, 22, Theme::kMutedText);
     return Kit::LocalizedLabel(row, "Text", {kTable, key}, Theme::kBody.Sized(19).OneLine()).Grow();
 }
@@ -22,13 +22,13 @@ template <class Item>
 Item& StartCard(Object& parent, const std::string& role, int id, const std::string& person, std::string_view icon,
                 Color color, Ref<LocalizedText> Item::* title) {
     const auto card =
-        Kit::Card(parent, role + " " + ToText(id)).Size(kStaffCardSize.x, kStaffCardSize.y).Column(6, {18, 16});
+        Kit::Card(parent, role + " " + ToText(id)).Size(kStaffCardSize.x, kStaffCardSize.y).Column(4, {18, 11});
     Item& item = card.template Add<Item>();
     item.m_CompletedRequirementColor = Theme::kGain;
     item.m_IncompletedRequirementColor = Theme::kLoss;
 
-    const auto header = Kit::Row(card, "Header").Height(66);
-    Kit::Badge(header, "Badge", icon, 58, color);
+    const auto header = Kit::Row(card, "Header").Height(54);
+    Kit::Badge(header, "Badge", icon, 50, color);
     const auto names = Kit::Column(header, "Names", 0).Grow();
     Kit::Label(names, "Person", person, Theme::kHeading.OneLine());
     item.*title = Kit::LocalizedLabel(names, "Role", {kTable, "name" + role}, Theme::kCaption.OneLine());

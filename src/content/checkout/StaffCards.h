@@ -4,7 +4,7 @@
 
 namespace tb {
 
-inline constexpr Vec2 kStaffCardSize{300, 360};
+inline constexpr Vec2 kStaffCardSize{300, 290}; // a row, with its buttons, shows without scrolling
 
 /// Adds a hiring card for everyone in the catalogue to a UI object that lays its children out: "Cashier 1",
 /// "Restocker 1" and so on, each with the buttons "Hire" and "Fire".

@@ -5,6 +5,7 @@
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/DrawingSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
@@ -13,6 +14,7 @@ namespace tb {
 namespace {
 
 constexpr float kTapSlack = 0.02f; // of the screen's height
+constexpr float kFingerReach = 14; // units on each side, which bring the smallest button to 48 dp on a phone
 
 constexpr int kMouse = PointerEvent::kMouse;
 
@@ -79,7 +81,7 @@ std::optional<Pointer> PointerOn(UiRect& rect, int id, Vec2 position) {
     if (!local)
         return {};
     // A finger rolls as it lifts, and a pressed button sinks.
-    const float slack = id == kMouse ? 3 : UiSystem::kDragThreshold;
+    const float slack = id == kMouse ? 3 : kFingerReach + UiSystem::kDragThreshold / 2;
     return Pointer{id, position, *local, Grown(rect.Surface(), slack).Contains(*local)};
 }
 
@@ -158,6 +160,23 @@ Ref<UiRect> UiSystem::TargetAt(Vec2 pixel, int pointer) {
     return hit && !HasHandler(*hit) ? HandlerOf(*hit) : hit;
 }
 
+// Each probe finds what is topmost, so a covered button stays out of reach.
+Ref<UiRect> UiSystem::TargetNear(Vec2 pixel, int pointer) {
+    const Ref<UiRect> exact = TargetAt(pixel, pointer);
+    if (pointer == kMouse || (exact && HasHandler(*exact) && !IsSeeThrough(*exact) && !exact->Get<ScrollList>()))
+        return exact;
+    const Vec2 scales = SafeArea().Size() / Canvas::kLeastScreen;
+    const float reach = kFingerReach * std::min(scales.x, scales.y);
+    for (const float distance : {reach / 2, reach}) {
+        for (const Vec2& direction : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+            const Ref<UiRect> near = TargetAt(pixel + direction * distance, pointer);
+            if (near && near->Get<Button>())
+                return near;
+        }
+    }
+    return exact;
+}
+
 bool UiSystem::IsOver(Vec2 position) { return bool(TargetAt(position)); }
 
 // Presses
@@ -183,7 +202,7 @@ bool UiSystem::OnPointer(const PointerEvent& event) {
 
 bool UiSystem::Begin(int pointer, Vec2 position) {
     End(pointer, {});
-    const Ref<UiRect> target = TargetAt(position, pointer);
+    const Ref<UiRect> target = TargetNear(position, pointer);
     if (m_Focused && (!target || &m_Focused->Frame() != target.Get()))
         m_Focused->Unfocus();
     if (!target)

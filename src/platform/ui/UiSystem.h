@@ -59,6 +59,8 @@ private:
     bool IsHeld(const UiRect& target) const;
     void Hover(Ref<UiRect> target);
     void RefreshScreens();
+    /// A finger that lands on nothing of its own presses a button close by.
+    Ref<UiRect> TargetNear(Vec2 pixel, int pointer);
     UiRect* HitOnScreen(Vec2 pixel, int pointer);
     UiRect* HitInWorld(Vec2 pixel, int pointer);
 

@@ -62,6 +62,17 @@ private:
     }
 };
 
+TEST_P(WidgetTest, AFingerButNotTheMouseMayJustMissAButton) {
+    Object& button = Counting(*m_Column, "Near");
+    const Rect rect = UiRect::Of(button).ScreenRect().value();
+    for (const float miss : {12.f, 20.f}) {
+        Touch({rect.Center().x, rect.max.y + miss});
+        Lift({rect.Center().x, rect.max.y + miss});
+    }
+    EXPECT_EQ(m_Clicks.size(), Tool().Device() == InputDevice::Touch ? 1u : 0u);
+    EXPECT_EQ(m_Clicks.size() + m_WorldPresses, 2u);
+}
+
 TEST_P(WidgetTest, AButtonClicksOnlyWhenReleasedOnItAndKeepsThePressFromTheWorld) {
     const auto button = Counting(*m_Column, "Buy");
     Do("press Screen/Column/Buy");
@@ -185,7 +196,8 @@ TEST_P(WidgetTest, AListScrollsToItsItemsAndADragOnAButtonDoesNotClick) {
 
 TEST_P(WidgetTest, AWorldCanvasIsPressedThroughTheCameraWhileItIsInteractive) {
     Object::Create("Eye").Add<ViewCamera>();
-    const auto canvas = Kit::WorldCanvas(Object::Create("Till", {0, 0, 1}, Yaw(160)), "Face", {}, {400, 100}, 0.6f).Row();
+    const auto canvas =
+        Kit::WorldCanvas(Object::Create("Till", {0, 0, 1}, Yaw(160)), "Face", {}, {400, 100}, 0.6f).Row();
     const auto leftButton = Counting(canvas, "Left").Grow();
     Counting(canvas, "Right").Grow();
     const Vec2 left = Middle(leftButton);
