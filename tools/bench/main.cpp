@@ -91,7 +91,7 @@ void MeasureDrawing(const GameOptions& options, const Json& save) {
     const double launch = Milliseconds([&] { store.emplace(options, save).Tool().Draw(); });
     Report("launch to the first picture of the store (s)", launch / 1000, Limit::AtMost, 2);
     Playtest& tool = store->Tool();
-    SetQuality(Quality::Low);
+    SetQuality(Quality::Medium);
     Object& eye = Object::Create("Benchmark Eye");
     eye.Add<ViewCamera>().SetPriority(std::numeric_limits<int>::max());
     store->Play(kWarmUpSeconds);
@@ -100,12 +100,16 @@ void MeasureDrawing(const GameOptions& options, const Json& save) {
         eye.SetPose(view.Position, view.Rotation);
         return Milliseconds([&] { tool.StepAndDraw(frames); }) / frames;
     };
+    for (const TransformData& view : Viewpoints())
+        frameTime(view, 1);
+    const Playtest::Figures worst = tool.TakeFigures();
+    Report("draw calls, default quality, worst viewpoint", worst.drawCalls, Limit::AtMost, 150);
+    Report("triangles, default quality, worst viewpoint", double(worst.triangles), Limit::AtMost, 300'000);
+
+    SetQuality(Quality::Low);
     std::vector<std::pair<double, TransformData>> timed;
     for (const TransformData& view : Viewpoints())
         timed.emplace_back(frameTime(view, 1), view);
-    const Playtest::Figures worst = tool.TakeFigures();
-    Report("draw calls from the worst viewpoint", worst.drawCalls, Limit::AtMost, 150);
-    Report("triangles from the worst viewpoint", double(worst.triangles), Limit::AtMost, 300'000);
 
     // One frame may be slow by chance, so the slowest few views are timed again at length.
     std::ranges::sort(timed, std::greater(), [](const auto& entry) { return entry.first; });
