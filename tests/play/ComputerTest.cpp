@@ -77,6 +77,21 @@ protected:
     std::string m_App;
 };
 
+TEST_P(AtTheComputer, LeavingNeverPutsThePlayerIntoOrBeyondAWall) {
+    // Facing the front wall, whose middle is at z = 0. The place in front of the desk is 1.1 m from its centre.
+    for (const auto& [z, hasRoom] : {std::pair{0.6f, false}, {1.1f, false}, {2.0f, true}}) {
+        LaunchWith(fmt::format(R"({{"Progression": {{"ComputerTransform": {{"Position": {{"x": -4.6, "y": 0, "z": {}}},
+                                   "Rotation": {{"x": 0, "y": 1, "z": 0, "w": 0}}}}}}}})",
+                               z));
+        SitDown();
+        const Object& player = PlayerController::Instance()->Owner();
+        const Vec3 expected = hasRoom ? Vec3(-4.6f, 0, z - 1.1f) : player.Position();
+        Do("key Escape");
+        Wait(0.2f);
+        EXPECT_LT(glm::distance(player.Position(), expected), 0.05f) << "the desk at z = " << z;
+    }
+}
+
 TEST_P(AtTheComputer, SearchingAndFilteringNarrowTheCatalogueWithoutEndingTheDay) {
     LaunchWith(R"({"Progression": {"UnlockedLicenses": [1, 2]}})");
     SitDown();

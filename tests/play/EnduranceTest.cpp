@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
-#include "support/PlayTest.h"
+#include "support/BusinessTest.h"
 
+#include <fstream>
 #include <random>
 
 namespace tb {
@@ -38,6 +39,21 @@ TEST_P(EnduranceTest, TheSameSeedPlaysTheSameGame) {
 
 INSTANTIATE_TEST_SUITE_P(From, EnduranceTest, testing::Values("new", "stocked_store", "full_store"),
                          [](const auto& test) { return test.param; });
+
+using UnwritableFolderTest = BusinessTest;
+
+TEST_F(UnwritableFolderTest, ThePlayerIsToldAndTheGameGoesOnAndSavesOnceItCan) {
+    LaunchWith();
+    std::filesystem::remove_all(DataFolder());
+    std::ofstream(DataFolder()) << "a file in the folder's place";
+    SkipDay();
+    Wait(1);
+    EXPECT_THAT(ScreenText(), testing::HasSubstr("The game was not saved"));
+
+    std::filesystem::remove(DataFolder());
+    Relaunch();
+    EXPECT_EQ(State()["Progression"]["CurrentDay"], 2);
+}
 
 class DamagedSaveTest : public PlayTest, public testing::WithParamInterface<int> {
 protected:

@@ -56,21 +56,25 @@ private:
         return {corner, corner + Vec2(rect[2].get<float>(), rect[3].get<float>())};
     }
 
+    static bool IsNear(Rect rect, Vec2 point) {
+        constexpr float kMargin = 24; // pixels; a menu that is opening still grows
+        return glm::distance(point, glm::clamp(point, rect.min, rect.max)) <= kMargin;
+    }
+
     Json Controls() { return RunPlaytestCommand(m_Game, "ui")["controls"]; }
 
-    bool CanQuitHere() {
-        return std::ranges::any_of(
-            Controls(), [](const Json& control) { return control["path"].get<std::string>().ends_with("Quit"); });
-    }
+    static bool IsQuit(const Json& control) { return control["path"].get<std::string>().ends_with("Quit"); }
+    bool CanQuitHere() { return std::ranges::any_of(Controls(), IsQuit); }
 
     void PressControl() {
         const Json controls = Controls();
         if (controls.empty())
             return;
-        const Json& control = controls[Below(controls.size())];
-        if (!control["path"].get<std::string>().ends_with("Quit"))
-            m_Game.PressAt(CanQuitHere() ? RectOf(control).Center() : Within(RectOf(control)),
-                           Below(6) == 0 ? 1.3f : 0);
+        const Vec2 point = Within(RectOf(controls[Below(controls.size())]));
+        // By place and not by name, since a control of the store may lie behind the quit button.
+        const auto quits = [&](const Json& control) { return IsQuit(control) && IsNear(RectOf(control), point); };
+        if (std::ranges::none_of(controls, quits))
+            m_Game.PressAt(point, Below(6) == 0 ? 1.3f : 0);
     }
 
     void PressAnywhere() {

@@ -2,6 +2,8 @@
 
 #include "foundation/save/SaveManager.h"
 #include "management/computer/ComputerInteraction.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/ads/Interstitials.h"
 #include "world/furniture/FurniturePlacer.h"
@@ -17,6 +19,16 @@ namespace {
 constexpr float kNeverPlaced = 9.9999994e-11f; // squared metres from the origin
 constexpr float kDesktopDelay = 0.2f;          // seconds of real time
 constexpr float kDesktopFade = 0.15f;
+
+/// The desk may have been turned to face a wall or a shelf, which puts the spot inside it or beyond it.
+bool HasRoomToStand(const CharacterController& body, Vec3 desk, Vec3 spot) {
+    const float radius = body.Size().x / 2;
+    const Vec3 knee = kUp * (radius + 0.1f);
+    const LayerMask solids = body.m_Blockers.Without({Layer::Player});
+    const Ray fromDesk{desk + knee, Normalized(spot - desk)};
+    return !Physics::Raycast(fromDesk, glm::distance(desk, spot), solids, Physics::Triggers::Ignore) &&
+           !Physics::CheckSphere(spot + knee, radius, solids);
+}
 
 } // namespace
 
@@ -61,7 +73,9 @@ void Computer::Leave() {
 
 void Computer::Back() {
     SetOpenPC(false);
-    PlayerController::Instance()->Owner().SetPose(m_PlayerPosition->Position(), m_PlayerPosition->Rotation());
+    Object& player = PlayerController::Instance()->Owner();
+    if (HasRoomToStand(*player.Get<CharacterController>(), Owner().Position(), m_PlayerPosition->Position()))
+        player.SetPose(m_PlayerPosition->Position(), m_PlayerPosition->Rotation());
 }
 
 bool Computer::HoldingInteract() {

@@ -28,7 +28,7 @@ public:
     bool OpenPC() const { return m_IsOpen; }
     void SetOpenPC(bool open);
     void StartPlacingMode();
-    /// Closes the screen, and stands the player in front of the desk.
+    /// Closes the screen, and stands the player in front of the desk if there is room.
     void Back();
     /// Records where it stands now.
     void PlaceComputer();
