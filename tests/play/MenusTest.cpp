@@ -86,8 +86,8 @@ TEST_P(MenusTest, EverySettingActsAndSurvivesARelaunch) {
     Choose("Settings");
     Pick("Language", 1);
     Pick("Quality", 2);
-    for (const char* line : {"Field Of View/Slider", "Sensitivity/Slider", "Invert X/Toggle", "Invert Y/Toggle",
-                             "Full Screen/Toggle"})
+    for (const char* line :
+         {"Field Of View/Slider", "Sensitivity/Slider", "Invert X/Toggle", "Invert Y/Toggle", "Full Screen/Toggle"})
         Set(line);
     EXPECT_EQ(Playtest::Find("Settings/Menu/Card/Lines/Quality/Dropdown/Caption").Get<Text>()->Value(), "Altos");
     EXPECT_NEAR(Camera::Main().fieldOfView, 67.5f, 0.01f);

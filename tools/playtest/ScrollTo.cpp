@@ -42,7 +42,8 @@ Vec2 PixelAlong(ScrollList& list, float along) {
 
 void Drag(Playtest& game, ScrollList& list, float distance) {
     const float view = list.Frame().Size()[list.Axis()];
-    const float stroke = std::copysign(std::clamp(std::abs(distance), 2 * UiSystem::kDragThreshold, view * 0.8f + 20), distance);
+    const float stroke =
+        std::copysign(std::clamp(std::abs(distance), 2 * UiSystem::kDragThreshold, view * 0.8f + 20), distance);
     const Vec2 to = PixelAlong(list, (view - stroke) / 2);
     game.Finger(kFinger, Kind::FingerDown, PixelAlong(list, (view + stroke) / 2));
     game.Step(2);
@@ -68,7 +69,8 @@ void ScrollTo(Playtest& game, UiRect& control) {
         if (distance == 0)
             return;
         const int pointer = game.Device() == InputDevice::Touch ? kFinger : PointerEvent::kMouse;
-        const Ref<UiRect> top = UiSystem::Instance().TargetAt(PixelAlong(*list, list->Frame().Size()[list->Axis()] / 2), pointer);
+        const Ref<UiRect> top =
+            UiSystem::Instance().TargetAt(PixelAlong(*list, list->Frame().Size()[list->Axis()] / 2), pointer);
         if (!top || !top->Owner().IsWithin(list->Owner()))
             throw PlaytestError(list->Owner().Path() + " is covered");
         (pointer == kFinger ? Drag : Wheel)(game, *list, distance);

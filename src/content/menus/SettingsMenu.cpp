@@ -31,7 +31,8 @@ void AddDropdowns(Object& lines, SettingsMenuManager& menu) {
         Kit::Dropdown(Line(lines, "Language", "language", "language"), "Dropdown", languages).Width(kControlWidth);
     menu.m_LanguageSetting->onValueChanged.Connect(&menu, &SettingsMenuManager::SetLanguage);
 
-    Dropdown& quality = *Kit::Dropdown(Line(lines, "Quality", "graphics", "auto_awesome"), "Dropdown").Width(kControlWidth);
+    Dropdown& quality =
+        *Kit::Dropdown(Line(lines, "Quality", "graphics", "auto_awesome"), "Dropdown").Width(kControlWidth);
     const auto nameLevels = [&quality] {
         const auto name = [](const char* key) { return Localization::Get(MenuText(key).entry); };
         quality.SetOptions({name("low"), name("medium"), name("high")});
@@ -43,7 +44,8 @@ void AddDropdowns(Object& lines, SettingsMenuManager& menu) {
 }
 
 void AddSliders(Object& lines, SettingsMenuManager& menu) {
-    menu.m_FOVSetting = SliderWithFigure(Line(lines, "Field Of View", "fieldOfView", "visibility"), 45, 90, menu.m_FOVText);
+    menu.m_FOVSetting =
+        SliderWithFigure(Line(lines, "Field Of View", "fieldOfView", "visibility"), 45, 90, menu.m_FOVText);
     menu.m_FOVSetting->onValueChanged.Connect(&menu, &SettingsMenuManager::SetFOV);
     menu.m_MouseSensitivitySetting =
         SliderWithFigure(Line(lines, "Sensitivity", "sensitivity", "speed"), 0.05f, 1.5f, menu.m_SensitivityText);
@@ -85,7 +87,8 @@ SettingsMenuManager& BuildSettingsMenu() {
     const auto buttons = Kit::Row(card, "Buttons");
     const auto back = Clicking(Kit::SecondaryButton(buttons, "Back", MenuText("back"), "arrow_back").Grow());
     back->onClick.Connect(&menu, [&menu] { menu.SetEnable(false); });
-    Bind(Kit::PrimaryButton(buttons, "Save", MenuText("save"), "save").Grow(), menu, &SettingsMenuManager::SaveSettings);
+    Bind(Kit::PrimaryButton(buttons, "Save", MenuText("save"), "save").Grow(), menu,
+         &SettingsMenuManager::SaveSettings);
     return menu;
 }
 

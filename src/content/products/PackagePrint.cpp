@@ -90,7 +90,8 @@ void PaintSmallPrint(Painter& painter, const Package& package, float left, float
     }
     constexpr int kBars = 9;
     for (int bar = 0; bar < kBars; ++bar) {
-        const float thickness = package.brand.empty() ? 0.5f : 0.3f + 0.25f * float(package.brand[bar % package.brand.size()] & 2);
+        const float thickness =
+            package.brand.empty() ? 0.5f : 0.3f + 0.25f * float(package.brand[bar % package.brand.size()] & 2);
         painter.Rectangle(
             {{across(float(bar) / kBars), height * 0.65f}, {across((float(bar) + thickness) / kBars), height * 0.77f}},
             Palette::kInk);

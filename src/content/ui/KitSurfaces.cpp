@@ -21,7 +21,9 @@ Insets ClearOfThumb(Insets padding) {
 
 } // namespace
 
-Widget<Canvas> Screen(std::string name, int sortingOrder) { return Screen(Object::Create(std::move(name)), sortingOrder); }
+Widget<Canvas> Screen(std::string name, int sortingOrder) {
+    return Screen(Object::Create(std::move(name)), sortingOrder);
+}
 
 Widget<Canvas> Screen(Object& object, int sortingOrder) {
     UiRect::Of(object);
@@ -101,7 +103,8 @@ Widget<Text> Label(Object& parent, std::string name, const Caption& caption, con
     return label;
 }
 
-Widget<LocalizedText> LocalizedLabel(Object& parent, std::string name, LocalizationEntry entry, const TextStyle& style) {
+Widget<LocalizedText> LocalizedLabel(Object& parent, std::string name, LocalizationEntry entry,
+                                     const TextStyle& style) {
     return Label(parent, std::move(name), {}, style).Add<LocalizedText>(std::move(entry));
 }
 
@@ -123,7 +126,8 @@ Widget<Image> Picture(Object& parent, std::string name, Sprite sprite, Vec2 size
 }
 
 Widget<Text> KeyCap(Object& parent, std::string name, std::string_view key, float size) {
-    return Label(parent, std::move(name), "<sprite name=" + std::string(key) + ">", Theme::kBody.Sized(size).Centered());
+    return Label(parent, std::move(name), "<sprite name=" + std::string(key) + ">",
+                 Theme::kBody.Sized(size).Centered());
 }
 
 Widget<Image> ProgressBar(Object& parent, std::string name, Ref<Image>& fill, Color color, Color track) {

@@ -36,7 +36,9 @@ const char* Configs::KeyOf(TUT tutorial) {
     return std::array{"TUT_NEXTLEVEL_LEVEL1", "TUT_TOUCHSPIN_LEVEL5"}.at(std::size_t(tutorial));
 }
 
-const char* Configs::KeyOf(ITEMHELP_TYPE type) { return std::array{"UNDO", "SUGGEST", "SHUFFLE"}.at(std::size_t(type)); }
+const char* Configs::KeyOf(ITEMHELP_TYPE type) {
+    return std::array{"UNDO", "SUGGEST", "SHUFFLE"}.at(std::size_t(type));
+}
 
 void Configs::SetCoin(int coin) {
     Set(COIN, coin);

@@ -15,8 +15,8 @@ public:
     virtual Routine HandleNewSceneLoaded() = 0;
 };
 
-/// Finds services by their type. A service that is a component belongs to its scene: the pointer to it owns nothing, and
-/// the locator forgets the instance once it is destroyed.
+/// Finds services by their type. A service that is a component belongs to its scene: the pointer to it owns nothing,
+/// and the locator forgets the instance once it is destroyed.
 class ServiceFactory {
 public:
     static ServiceFactory& Instance();

@@ -89,9 +89,11 @@ std::string DateTime::ToText() const {
 DateTime DateTime::FromText(const std::string& text) {
     int d = 0, m = 0, y = 0, hour = 0, minute = 0, second = 0;
     char half[4] = "";
-    const int read = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %3s", &d, &m, &y, &hour, &minute, &second, half);
+    const int read =
+        std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %3s", &d, &m, &y, &hour, &minute, &second, half);
     const bool twelveHours = (half == std::string_view("AM") || half == std::string_view("PM")) && hour <= 12;
-    if (read != (twelveHours ? 7 : 6) || std::min({hour, minute, second}) < 0 || hour > 23 || std::max(minute, second) > 59)
+    if (read != (twelveHours ? 7 : 6) || std::min({hour, minute, second}) < 0 || hour > 23 ||
+        std::max(minute, second) > 59)
         throw std::invalid_argument("\"" + text + "\" is not a date and time");
     if (Culture::Current().monthFirstWithAmPm)
         std::swap(d, m);

@@ -48,7 +48,8 @@ std::vector<FileEntry> DiskFiles::List(const Path& folder) {
         return {};
     std::vector<FileEntry> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         struct stat status = {};
         if (stat(entry->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
             files.push_back({entry->path().filename(), StampOf(status.st_mtim)});

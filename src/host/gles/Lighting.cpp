@@ -58,7 +58,8 @@ void Lighting::ReadLamp(const Lamp& lamp) {
 
 void Lighting::SetShadowView(const Mat4& viewProjection) {
     constexpr float kBias = 0.0002f; // of the shadow map's depth
-    m_Uniforms.worldToShadow = glm::scale(glm::translate(Mat4(1), {0.5f, 0.5f, 0.5f - kBias}), Vec3(0.5f)) * viewProjection;
+    m_Uniforms.worldToShadow =
+        glm::scale(glm::translate(Mat4(1), {0.5f, 0.5f, 0.5f - kBias}), Vec3(0.5f)) * viewProjection;
 }
 
 void Lighting::SetView(const Mat4& viewProjection, Vec3 eye) {

@@ -7,8 +7,8 @@ namespace tb {
 namespace {
 
 constexpr float kLineWidth = 0.006f; // of the screen's height
-constexpr float kReach = 6;           // metres; outlines mark what can be handled, and each costs two calls
-constexpr float kLead = 0.25f;        // metres that the line stands before its targets, clear of what they lie on
+constexpr float kReach = 6;          // metres; outlines mark what can be handled, and each costs two calls
+constexpr float kLead = 0.25f;       // metres that the line stands before its targets, clear of what they lie on
 
 /// The part of the screen that the box covers, in 0..1 from the bottom left.
 Rect Footprint(const Bounds& bounds, const Mat4& viewProjection) {

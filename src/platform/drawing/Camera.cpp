@@ -17,7 +17,8 @@ Camera SeenFrom(const ViewCamera& view, Vec2 screenSize) {
     const float widening = view.m_FitAspect / Aspect(screenSize);
     const float fieldOfView =
         widening > 1 ? glm::degrees(2 * std::atan(HalfHeight(view.m_FieldOfView) * widening)) : view.m_FieldOfView;
-    return {view.Owner().Position(), view.Owner().Rotation(), fieldOfView, screenSize, view.m_Orthographic ? view.m_OrthographicSize : 0};
+    return {view.Owner().Position(), view.Owner().Rotation(), fieldOfView, screenSize,
+            view.m_Orthographic ? view.m_OrthographicSize : 0};
 }
 
 /// Chooses the live view and blends to it.
@@ -86,9 +87,10 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = Vec2(Aspect(screenSize), 1) * orthographicSize;
-    const Mat4 projection = orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, kNear, kFar) : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(screenSize), kNear, kFar);
-    return projection *
-           glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
+    const Mat4 projection = orthographicSize > 0
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, kNear, kFar)
+                                : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(screenSize), kNear, kFar);
+    return projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
 Ref<ViewCamera> ViewCamera::Live() { return RunLocal<Director>().live; }

@@ -29,7 +29,8 @@ MeshPtr Patch(float core, float squareness) {
         middle.push_back(rim(side, core));
     }
     kit.Polygon(middle, kWhite).Reshape([&](MeshVertex& vertex) {
-        const bool inner = std::ranges::any_of(middle, [&](Vec3 p) { return glm::distance(p, vertex.position) < 0.01f; });
+        const bool inner =
+            std::ranges::any_of(middle, [&](Vec3 p) { return glm::distance(p, vertex.position) < 0.01f; });
         vertex.color.a = inner ? 255 : 0;
     });
     return kit.Build();

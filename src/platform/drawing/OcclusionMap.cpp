@@ -41,7 +41,9 @@ void OcclusionMap::Fill(Vec3 a, Vec3 b, Vec3 c) {
         return;
     const Vec2 slope = Vec2(plane) / -plane.z;
     const std::array corners{a, b, c};
-    const auto cellAfter = [](float edge, int cells) { return int(std::ceil(std::clamp(edge - 0.5f, 0.0f, float(cells)))); };
+    const auto cellAfter = [](float edge, int cells) {
+        return int(std::ceil(std::clamp(edge - 0.5f, 0.0f, float(cells))));
+    };
 
     const int endRow = cellAfter(std::max({a.y, b.y, c.y}), kHeight);
     for (int row = cellAfter(std::min({a.y, b.y, c.y}), kHeight); row < endRow; ++row) {

@@ -15,7 +15,8 @@ float ToRoundedRect(Vec2 point, Rect rect, float radius) {
 
 float ToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
-    return glm::distance(point, from + along * Clamp01(glm::dot(point - from, along) / std::max(SquaredLength(along), 1e-9f)));
+    return glm::distance(point,
+                         from + along * Clamp01(glm::dot(point - from, along) / std::max(SquaredLength(along), 1e-9f)));
 }
 
 float ToPolygon(Vec2 point, const std::vector<Vec2>& corners) {

@@ -29,7 +29,8 @@ void Letter(Painter& painter, std::string_view text, FontFace face, float middle
 } // namespace
 
 Painter& Painter::Text(std::string_view text, Vec2 at, const Lettering& lettering) {
-    Letter(*this, text, lettering.bold ? FontFace::Bold : FontFace::Regular, FontLibrary::kCapHeight / 2, at, lettering);
+    Letter(*this, text, lettering.bold ? FontFace::Bold : FontFace::Regular, FontLibrary::kCapHeight / 2, at,
+           lettering);
     return *this;
 }
 

@@ -14,9 +14,15 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"red", Color::Hex(0xF0483E)},    {"green", Color::Hex(0x3DB654)},  {"blue", Color::Hex(0x3A8EE6)},
-    {"yellow", Color::Hex(0xFFC23D)}, {"orange", Color::Hex(0xF58A3C)}, {"purple", Color::Hex(0x8661B5)},
-    {"grey", Color::Hex(0x808A94)},   {"white", kWhite},                {"black", kBlack},
+    {"red", Color::Hex(0xF0483E)},
+    {"green", Color::Hex(0x3DB654)},
+    {"blue", Color::Hex(0x3A8EE6)},
+    {"yellow", Color::Hex(0xFFC23D)},
+    {"orange", Color::Hex(0xF58A3C)},
+    {"purple", Color::Hex(0x8661B5)},
+    {"grey", Color::Hex(0x808A94)},
+    {"white", kWhite},
+    {"black", kBlack},
 };
 
 /// What <sprite=n> shows.

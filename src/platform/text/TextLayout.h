@@ -20,8 +20,8 @@ public:
         float advance = 0;
         Vec2 offset = {};
         std::optional<Color> color = {};
-        
-        Vec2 pen = {};      // where `Place` put it
+
+        Vec2 pen = {}; // where `Place` put it
     };
 
     struct Fitting {

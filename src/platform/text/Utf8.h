@@ -16,7 +16,8 @@ inline std::size_t Next(std::string_view text, std::size_t at) {
 
 /// The start of the character before `at`; at least 0.
 inline std::size_t Previous(std::string_view text, std::size_t at) {
-    while (at > 0 && IsContinuation(text[--at])) {}
+    while (at > 0 && IsContinuation(text[--at])) {
+    }
     return at;
 }
 

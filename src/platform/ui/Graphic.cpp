@@ -9,7 +9,8 @@ Tween Graphic::TweenColor(tb::Color to, float duration) {
 }
 
 Tween Graphic::TweenAlpha(float to, float duration) {
-    return TweenProperty(*this, [](const Graphic& graphic) { return graphic.Color().a; }, &Graphic::SetAlpha, to, duration);
+    return TweenProperty(
+        *this, [](const Graphic& graphic) { return graphic.Color().a; }, &Graphic::SetAlpha, to, duration);
 }
 
 } // namespace tb

@@ -41,7 +41,8 @@ void StackLayout::Distribute(float room) {
         if (slot.rect->WantedSize()[axis] >= 0)
             return slot.size[axis];
         const float cap = level < 0 ? longest + level : slot.size[axis];
-        return slot.rect->Bounded(axis, slot.rect->Grow() > 0 ? level * slot.rect->Grow() : std::min(slot.size[axis], cap));
+        return slot.rect->Bounded(axis,
+                                  slot.rect->Grow() > 0 ? level * slot.rect->Grow() : std::min(slot.size[axis], cap));
     };
     const auto fits = [&](float level) {
         float total = -m_Rules.spacing;
@@ -63,8 +64,8 @@ void StackLayout::Measure(float innerWidth) {
         Distribute(innerWidth);
     for (Slot& slot : m_Slots) {
         if (Axis() == 1 && slot.rect->WantedSize().x < 0)
-            slot.size.x =
-                slot.rect->Bounded(0, m_Rules.across == Align::Stretch ? innerWidth : std::min(slot.size.x, innerWidth));
+            slot.size.x = slot.rect->Bounded(0, m_Rules.across == Align::Stretch ? innerWidth
+                                                                                 : std::min(slot.size.x, innerWidth));
         slot.size.y = slot.rect->PreferredHeight(slot.size.x);
     }
 }
@@ -97,7 +98,8 @@ bool StackLayout::ArrangeChildren(Vec2 size) {
     for (Slot& slot : m_Slots) {
         used += slot.size[axis] + m_Rules.spacing;
         if (axis == 0 && slot.rect->WantedSize().y < 0)
-            slot.size.y = slot.rect->Bounded(1, m_Rules.across == Align::Stretch ? inner.y : std::min(slot.size.y, inner.y));
+            slot.size.y =
+                slot.rect->Bounded(1, m_Rules.across == Align::Stretch ? inner.y : std::min(slot.size.y, inner.y));
     }
     float along = (inner[axis] - used) * Share(m_Rules.along);
     for (const Slot& slot : m_Slots) {

@@ -7,9 +7,9 @@ namespace {
 
 constexpr float kWheelStep = 90;
 constexpr float kShortestThumb = 36;
-constexpr float kThumbReach = 16;    // how far from its side the mouse can take the thumb
-constexpr float kSlowestGlide = 60;  // units a second
-constexpr float kFriction = 4;       // the share of its speed that a glide loses in a second
+constexpr float kThumbReach = 16;     // how far from its side the mouse can take the thumb
+constexpr float kSlowestGlide = 60;   // units a second
+constexpr float kFriction = 4;        // the share of its speed that a glide loses in a second
 constexpr double kLongestRest = 0.08; // seconds that a finger may rest and still fling the list
 
 } // namespace
@@ -26,9 +26,7 @@ float ScrollList::Range() {
     return m_Range;
 }
 
-void ScrollList::SetPosition(float position) {
-    Change(m_Position, std::clamp(position, 0.0f, Range()), Stale::Layout);
-}
+void ScrollList::SetPosition(float position) { Change(m_Position, std::clamp(position, 0.0f, Range()), Stale::Layout); }
 
 void ScrollList::Reveal(UiRect& item) {
     const Affine window = Frame().Placed().toCanvas;

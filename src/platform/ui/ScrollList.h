@@ -44,8 +44,8 @@ private:
     float m_Position = 0;
     float m_Range = 0;
     float m_Grip = 0;     // where the pointer is along the axis
-    float m_Gain = 1; // content moved for each unit that the pointer moves
-    float m_Stride = 0; // since `m_MovedAt`
+    float m_Gain = 1;     // content moved for each unit that the pointer moves
+    float m_Stride = 0;   // since `m_MovedAt`
     float m_Speed = 0;    // units a second
     double m_MovedAt = 0; // real time
     RoutineHandle m_Gliding;

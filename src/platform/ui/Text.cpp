@@ -23,7 +23,8 @@ void PaintKeyCap(UiPainter& painter, Vec2 pen, float width, float size, float al
 
 } // namespace
 
-Text::Text(std::string value, const TextStyle& style) : Graphic(style.color), m_Value(std::move(value)), m_Style(style) {}
+Text::Text(std::string value, const TextStyle& style)
+    : Graphic(style.color), m_Value(std::move(value)), m_Style(style) {}
 
 void Text::SetText(std::string_view value) {
     if (value == m_Value)

@@ -173,9 +173,10 @@ void UiPainter::Glyph(FontFace face, std::uint32_t id, Vec2 pen, float em, Color
         return;
     // With a pixel of its clear surround, a stretched glyph keeps its soft edge.
     const Rect own = Grown({Vec2(0), picture.sprite.size}, 1);
-    const Rect uv{picture.sprite.UvAt(own.min / picture.sprite.size), picture.sprite.UvAt(own.max / picture.sprite.size)};
-    Quad(picture.sprite.texture, {pen + (picture.corner + own.min) * scale, pen + (picture.corner + own.max) * scale}, uv,
-         face == FontFace::Emoji ? kWhite.WithAlpha(color.a) : color, false);
+    const Rect uv{picture.sprite.UvAt(own.min / picture.sprite.size),
+                  picture.sprite.UvAt(own.max / picture.sprite.size)};
+    Quad(picture.sprite.texture, {pen + (picture.corner + own.min) * scale, pen + (picture.corner + own.max) * scale},
+         uv, face == FontFace::Emoji ? kWhite.WithAlpha(color.a) : color, false);
 }
 
 } // namespace tb

@@ -21,7 +21,9 @@ template <class T> UiRect& UiRect::Change(T& field, const T& value, Stale what) 
     return *this;
 }
 
-UiRect& UiRect::Place(Vec2 anchor, Vec2 offset) { return SetAnchors(anchor, anchor).SetPivot(anchor).SetOffset(offset); }
+UiRect& UiRect::Place(Vec2 anchor, Vec2 offset) {
+    return SetAnchors(anchor, anchor).SetPivot(anchor).SetOffset(offset);
+}
 
 UiRect& UiRect::Stretch(Insets insets) { return SetAnchors(Vec2(0), Vec2(1), insets).SetSize(Vec2(kAuto)); }
 

@@ -9,8 +9,8 @@ namespace {
 
 TEST(ExtensionsTest, WritesMoney) {
     const std::pair<float, const char*> cases[] = {
-        {0, "$0.<size=28.8>00"},      {-0.0f, "$0.<size=28.8>00"},     {-0.004f, "-$0.<size=28.8>00"},
-        {2.125f, "$2.<size=28.8>12"}, {2.135f, "$2.<size=28.8>13"},    {-3.25f, "-$3.<size=28.8>25"},
+        {0, "$0.<size=28.8>00"},      {-0.0f, "$0.<size=28.8>00"},        {-0.004f, "-$0.<size=28.8>00"},
+        {2.125f, "$2.<size=28.8>12"}, {2.135f, "$2.<size=28.8>13"},       {-3.25f, "-$3.<size=28.8>25"},
         {0.999f, "$1.<size=28.8>00"}, {12345.5f, "$12345.<size=28.8>50"}, {NAN, "$NaN"},
     };
     for (const auto& [money, text] : cases)
@@ -19,9 +19,25 @@ TEST(ExtensionsTest, WritesMoney) {
 
 TEST(ExtensionsTest, ReadsTypedAmounts) {
     const std::pair<const char*, float> cases[] = {
-        {"$12.<size=28.8>50", 12.5f}, {"-$3.<size=20>25", -3.25f}, {"1,5", 1.5f}, {"$7", 7}, {" 7. ", 7}, {".5", 0.5f},
-        {"($2)", -2}, {"2-", -2}, {"+1e2", 100}, {"", 0}, {"$", 0}, {"abc", 0}, {"1,234.5", 0}, {"12<", 0}, {"1>2", 0},
-        {"--1", 0}, {"(1", 0}, {"nan", 0}, {"1e99", 0},
+        {"$12.<size=28.8>50", 12.5f},
+        {"-$3.<size=20>25", -3.25f},
+        {"1,5", 1.5f},
+        {"$7", 7},
+        {" 7. ", 7},
+        {".5", 0.5f},
+        {"($2)", -2},
+        {"2-", -2},
+        {"+1e2", 100},
+        {"", 0},
+        {"$", 0},
+        {"abc", 0},
+        {"1,234.5", 0},
+        {"12<", 0},
+        {"1>2", 0},
+        {"--1", 0},
+        {"(1", 0},
+        {"nan", 0},
+        {"1e99", 0},
     };
     for (const auto& [text, amount] : cases)
         EXPECT_EQ(Extensions::TryParseToFloat(text), amount) << text;

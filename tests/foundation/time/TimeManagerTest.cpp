@@ -19,7 +19,8 @@ TEST(TimeManagerTest, WritesDurations) {
     for (const auto& [t, expected] : cases) {
         std::string text = "kept";
         ShowTime(text, t);
-        for (const auto& more : {ShowTime(t), ShowTime4(t), ShowTime5(t), ShowTime6(t), ShowMinutesTime(t), ToDateTimeString(t)})
+        for (const auto& more :
+             {ShowTime(t), ShowTime4(t), ShowTime5(t), ShowTime6(t), ShowMinutesTime(t), ToDateTimeString(t)})
             text += "|" + more;
         EXPECT_EQ(text, expected);
     }

@@ -10,7 +10,8 @@ float Volume(const Mesh& mesh) {
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
-        const Vec3 facing = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 facing =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         EXPECT_GT(glm::dot(facing, corner(0).normal), 0) << "triangle " << i / 3;
         volume += glm::dot(corner(0).position, facing) / 6;
     }

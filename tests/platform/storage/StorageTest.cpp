@@ -50,7 +50,8 @@ TEST_F(StorageTest, AFullDeviceIsToldFromARefusal) {
 }
 
 TEST(JsonTextTest, RefusesEndlessNesting) {
-    EXPECT_FALSE(JsonText::ParseObject("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"b\":1}"));
+    EXPECT_FALSE(
+        JsonText::ParseObject("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"b\":1}"));
     EXPECT_TRUE(JsonText::ParseObject("{\"a\":\"\\\"" + std::string(100, '[') + "\"}"));
 }
 

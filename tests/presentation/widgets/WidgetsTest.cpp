@@ -96,8 +96,8 @@ TEST_F(SmallWidgetsTest, ClicksSwitchAndDoubleClicksAreToldApart) {
     toggle.offPosTrans = frame.Owner().AddChild("Off", {-20, 0, 0});
     toggle.Init([&] { heard += "on "; }, [&] { heard += "off "; }, true);
 
-    for (const char* command : {"press Screen/Handler", "press Screen/Handler", "press Screen/Switch", "wait 0.4",
-                                "press Screen/Handler"})
+    for (const char* command :
+         {"press Screen/Handler", "press Screen/Handler", "press Screen/Switch", "wait 0.4", "press Screen/Handler"})
         Do(command);
     EXPECT_EQ(heard, "click double off click ");
     EXPECT_EQ(toggle.choiceImg->Owner().LocalPosition().x, -20);

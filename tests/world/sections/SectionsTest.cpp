@@ -59,8 +59,9 @@ TEST_F(SectionsTest, ASectionBoughtAtTheComputerOpensWhenThePlayerLeavesIt) {
     LaunchWith(0, false, 0);
     const std::string app = "press Computer Screen/Desktop/Windows/Management/";
     for (const std::string& command : std::initializer_list<std::string>{
-             "goto Computer", "aim Computer", "key Mouse1", "wait 1", "press Computer Screen/Desktop/Taskbar/Management",
-             "wait 1", app + "Title Bar/Tabs/Growth", app + "Body/Growth/List/Content/Section[0]/Offer/Purchase", "wait 5"})
+             "goto Computer", "aim Computer", "key Mouse1", "wait 1",
+             "press Computer Screen/Desktop/Taskbar/Management", "wait 1", app + "Title Bar/Tabs/Growth",
+             app + "Body/Growth/List/Content/Section[0]/Offer/Purchase", "wait 5"})
         Do(command);
     EXPECT_FALSE(CanWalkTo(kSections[0]));
 
