@@ -59,6 +59,7 @@ TEST_P(Autoplay, BuysAllThatARichStoreCanUse) {
     EXPECT_GT(state["Progression"]["DisplayDatas"].size(), save["Progression"]["DisplayDatas"].size());
     EXPECT_EQ(state["Storage"]["StorageLevel"], 4);
     EXPECT_EQ(state["Employees"]["CashiersData"].size(), 2u);
+    EXPECT_EQ(state["Progression"]["CheckoutDatas"][1]["IsOpen"], true) << "or the second cashier is paid for nothing";
     EXPECT_FALSE(state["Employees"]["RestockersData"].empty());
 }
 

@@ -4,6 +4,7 @@
 #include "customers/checkout/CheckoutInteraction.h"
 #include "customers/checkout/CheckoutManager.h"
 #include "customers/shopping/Customer.h"
+#include "foundation/save/SaveManager.h"
 #include "management/day/DayCycleCanvas.h"
 #include "management/day/DayCycleManager.h"
 #include "management/money/MoneyManager.h"
@@ -38,6 +39,15 @@ bool HasLine() {
     return std::ranges::any_of(CheckoutManager::Instance()->Checkouts(), [](const Ref<Checkout>& counter) {
         return !counter->HasCashier() && !counter->Customers().empty();
     });
+}
+
+/// A closed counter, while fewer are open than there are cashiers, or none is.
+Ref<Checkout> CounterToOpen() {
+    const auto& counters = CheckoutManager::Instance()->Checkouts();
+    const auto isOpen = [](const Ref<Checkout>& counter) { return counter->IsOpen(); };
+    const auto closed = std::ranges::find_if_not(counters, isOpen);
+    const long wanted = std::max<long>(std::ssize(*SaveManager::Instance()->Employees->CashiersData), 1);
+    return closed != counters.end() && std::ranges::count_if(counters, isOpen) < wanted ? *closed : Ref<Checkout>();
 }
 
 } // namespace
@@ -84,6 +94,8 @@ Job Autoplayer::NextJob() {
         if (std::optional<Job> job = CounterJob())
             return *job;
     }
+    if (const Ref<Checkout> counter = CounterToOpen(); counter && !Stockkeeper::HeldBox())
+        return OnFoot({"open a counter", [this, counter] { OpenCounter(*counter); }});
     if (Stockkeeper::HasErrand())
         return OnFoot({"see to the stock", [this] { m_Stockkeeper.RunErrand(); }});
     if (std::optional<Job> job = DeskJob())
@@ -172,6 +184,13 @@ void Autoplayer::OpenStore() {
     m_Hands.Act("Use");
     if (!StoreStatus::Instance()->IsOpen())
         throw PlaytestError("The sign did not turn");
+}
+
+void Autoplayer::OpenCounter(Checkout& counter) {
+    m_Hands.Face(counter.Owner());
+    m_Hands.Act("Open Close");
+    if (!counter.IsOpen())
+        throw PlaytestError("The counter stays closed");
 }
 
 void Autoplayer::FinishDay() {

@@ -36,6 +36,7 @@ private:
     void Serve(Checkout& counter);
     void PractiseWalking();
     void OpenStore();
+    void OpenCounter(Checkout& counter);
     void FinishDay();
     void LeaveReport();
 
