@@ -7,6 +7,7 @@
 #include "world/displays/Display.h"
 #include "world/displays/DisplayManager.h"
 #include "world/displays/DisplaySlot.h"
+#include "world/furniture/FurnitureBox.h"
 #include "world/furniture/FurniturePlacer.h"
 #include "world/furniture/FurniturePlacingMode.h"
 #include "world/interaction/PlayerInteraction.h"
@@ -127,6 +128,41 @@ TEST_P(FurnitureTest, APackedPieceIsInTheSaveExactlyOnceUntilItIsSold) {
     --boxed[3];
     EXPECT_EQ(Pieces(), boxed);
     EXPECT_GT(State()["Progression"]["Money"], money);
+}
+
+TEST_P(FurnitureTest, ARelaunchInTheMiddleOfAMoveKeepsEveryPieceOnce) {
+    Launch();
+    const auto placed = Pieces();
+    const Json displays = State()["Progression"]["DisplayDatas"];
+    auto boxed = placed;
+    --boxed[0];
+    ++boxed[3];
+
+    Lift("Displays/Shelf[0]");
+    HoverOver(kFreeFloor);
+    Act("Rotate");
+    Relaunch();
+    EXPECT_EQ(Pieces(), placed);
+    EXPECT_EQ(State()["Progression"]["DisplayDatas"][0]["DisplaySlots"], displays[0]["DisplaySlots"]);
+    EXPECT_EQ(Scenes::FindAll<Display>().size(), placed[0]);
+
+    for (const bool unboxed : {false, true}) {
+        Kill();
+        WriteSave(m_Save);
+        Launch();
+        Lift("Displays/Fridge[2]");
+        Act("Pack");
+        if (unboxed) {
+            HoverOver(kFreeFloor);
+            Act("Use");
+            Wait(1);
+            ASSERT_TRUE(IsMoving());
+        }
+        Relaunch();
+        EXPECT_EQ(Pieces(), boxed);
+        EXPECT_EQ(Scenes::FindAll<Display>().size(), boxed[0]);
+        EXPECT_EQ(Scenes::FindAll<FurnitureBox>().size(), boxed[3]);
+    }
 }
 
 TEST_P(FurnitureTest, ASaleCutShortByAThrowDoesNotSellTheNextBox) {
