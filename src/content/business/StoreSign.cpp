@@ -3,6 +3,7 @@
 #include "content/store/StoreLayout.h"
 #include "content/ui/Kit.h"
 #include "management/store/OpenCloseSignAnimation.h"
+#include "management/store/StoreStatusInteraction.h"
 #include "management/store/StoreStatusSign.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/MeshKit.h"
@@ -82,6 +83,7 @@ void BuildStoreSign() {
     outline.m_Street = AddSide(root, "Street", 180);
 
     auto& sign = root.Add<StoreStatusSign>();
+    root.Add<StoreStatusInteraction>();
     root.Add<ColliderButton>().onPressed.Connect(&sign, &StoreStatusSign::OnPressed);
 }
 

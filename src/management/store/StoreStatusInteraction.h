@@ -4,7 +4,7 @@
 
 namespace tb {
 
-/// The sign acts at once, so its side of the player has nothing to do.
+/// The sign's own interaction. The sign acts at once and enters no mode, so this has nothing to do.
 class StoreStatusInteraction final : public Component {};
 
 } // namespace tb
