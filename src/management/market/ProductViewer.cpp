@@ -83,6 +83,15 @@ void ProductViewer::Filter(FilterType type, const std::function<bool(const Sales
     }
 }
 
+bool& ProductViewer::FilteredItem::FilteredBy(FilterType type) {
+    switch (type) {
+    case FilterType::NAME: return FilteredByName;
+    case FilterType::STORAGE_TYPE: return FilteredByStorageType;
+    case FilterType::PRODUCT_TYPE: break;
+    }
+    return FilteredByProductType;
+}
+
 ProductViewer::FilteredItem* ProductViewer::IsFiltered(Ref<SalesItem> item) {
     const auto found = std::ranges::find(m_FilteredProducts, item, &FilteredItem::Product);
     return found == m_FilteredProducts.end() ? nullptr : &*found;
@@ -91,14 +100,14 @@ ProductViewer::FilteredItem* ProductViewer::IsFiltered(Ref<SalesItem> item) {
 void ProductViewer::AddFilter(Ref<SalesItem> item, FilterType type) {
     if (!IsFiltered(item))
         m_FilteredProducts.push_back({item, {}});
-    IsFiltered(item)->FilteredBy.set(std::size_t(type));
+    IsFiltered(item)->FilteredBy(type) = true;
     item->Owner().SetActive(false);
     UpdateNoProductIndicator();
 }
 
 void ProductViewer::RemoveFilter(Ref<SalesItem> item, FilterType type) {
     if (FilteredItem* entry = IsFiltered(item)) {
-        entry->FilteredBy.reset(std::size_t(type));
+        entry->FilteredBy(type) = false;
         item->Owner().SetActive(!entry->Filtered());
         std::erase_if(m_FilteredProducts, std::not_fn(&FilteredItem::Filtered));
     }

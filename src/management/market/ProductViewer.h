@@ -3,8 +3,6 @@
 #include "management/computer/RowList.h"
 #include "management/market/SalesItem.h"
 
-#include <bitset>
-
 namespace tb {
 
 class Dropdown;
@@ -18,9 +16,12 @@ public:
     /// A hidden row, and which filters hide it.
     struct FilteredItem {
         Ref<SalesItem> Product;
-        std::bitset<3> FilteredBy; // by `FilterType`
+        bool FilteredByName = false;
+        bool FilteredByStorageType = false;
+        bool FilteredByProductType = false;
 
-        bool Filtered() const { return FilteredBy.any(); }
+        bool Filtered() const { return FilteredByName || FilteredByStorageType || FilteredByProductType; }
+        bool& FilteredBy(FilterType type);
     };
 
     RowList<SalesItem> m_SalesItems;
