@@ -226,6 +226,8 @@ TEST_P(AtTheComputer, ALoanIsTakenRepaidLateAndPaidOffAndTheRentIsPaid) {
     EXPECT_EQ(Wallet().Money(), 9000 + offer.Amount);
     const int term = State()["Progression"]["LoanDatas"][0]["TermLength"];
     EXPECT_NEAR(term, 16, 1); // the middle of the slider
+    Press("Title Bar/Tabs/Repayments");
+    EXPECT_THAT(ScreenText(), HasSubstr("Loans taken\n1\nPayments remaining\n" + std::to_string(term) + "\n"));
 
     SkipDay();
     SkipDay();

@@ -19,8 +19,12 @@ private:
 
     void OnBillDataChanged(Payment billData, bool isAdded);
     void OnNewDayStarted();
+    void OnLoanCompleted();
     void UpdatePayButtons() { m_RepaymentItems.UpdatePayButtons(); }
-    void UpdateSummary();
+    void UpdateLoansTaken();
+    void UpdatePaymentsRemaining();
+    void UpdateLatePaymentFee();
+    void UpdateTotalDebt();
 };
 
 } // namespace tb
