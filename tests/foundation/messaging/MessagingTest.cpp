@@ -57,6 +57,20 @@ TEST_F(MessagingTest, AFailureOrAnAdditionEndsTheRaiseAndLeavesRemovalsPending) 
     EXPECT_EQ(Raise(), "bc");
 }
 
+TEST_F(MessagingTest, ANestedRaiseLeavesTheOuterOneRaising) {
+    struct Pong : Message {};
+    MessageCallback<Ping> last;
+    GameUtils::AddHandler(MakeMessageCallback<Pong>([&](const Pong&) { m_Heard += 'p'; }));
+    Add('a', [&] {
+        GameUtils::RaiseMessage(Pong());
+        GameUtils::RemoveHandler(last); // still within the raise of Ping
+    });
+    last = Add('b');
+    EXPECT_EQ(Raise(), "apb");
+    EXPECT_EQ(Raise(), "ap");
+    EXPECT_FALSE(Logged("Exception while raising message"));
+}
+
 TEST_F(MessagingTest, AStreamOfMessagesEndsWithItsSubscription) {
     const Subscription subscription = GameUtils::AsObservable<Ping>().Subscribe([&](const Ping&) { m_Heard += 's'; });
     Add('a');
