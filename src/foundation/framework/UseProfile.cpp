@@ -64,7 +64,8 @@ void UseProfile::AddTimeEndUnlimitedHealth(double seconds) {
 int UseProfile::GetNumItem(GiftType kind, int defaultCount) {
     const int own = GiftDefaults::CountOf(kind, defaultCount);
     return Read(Keys::NUM_ITEM + NameOf(kind),
-                RemoteConfigController::GetIntConfig("default_num_" + NameOf(kind) + "_item", own));
+                RemoteConfigController::GetIntConfig(
+                    fmt::format(fmt::runtime(FirebaseConfig::DEFAULT_NUM_ITEM), NameOf(kind)), own));
 }
 
 void UseProfile::SetItem(GiftType kind, int amount) {

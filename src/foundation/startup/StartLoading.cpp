@@ -1,5 +1,6 @@
 #include "foundation/startup/StartLoading.h"
 
+#include "foundation/framework/constants/SceneName.h"
 #include "platform/core/Application.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,7 @@ void StartLoading::Init() {
     StartRoutine(LoadingText());
 }
 
-void StartLoading::ChangeScene() { StartRoutine(ChangeSceneHandle("Main Scene")); }
+void StartLoading::ChangeScene() { StartRoutine(ChangeSceneHandle(SceneName::GAME_PLAY)); }
 
 Routine StartLoading::ChangeSceneHandle(std::string sceneLoad) {
     constexpr float kPrepared = 0.9f; // where the progress stands until the scene takes over

@@ -1,6 +1,7 @@
 #include "services/ads/AdmobAds.h"
 
 #include "foundation/framework/UseProfile.h"
+#include "foundation/framework/constants/SceneName.h"
 #include "foundation/startup/GameController.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/core/Callbacks.h"
@@ -17,7 +18,7 @@ constexpr float kShowingLingers = 1;       // seconds of game time after an ad c
 constexpr int kAppOpenGap = 30;            // whole seconds after any full-screen ad began
 constexpr float kLoadingNearlyDone = 0.9f; // of the loading scene's progress
 
-bool IsInLoadingScene() { return Scenes::CurrentName() == "LoadingScene"; }
+bool IsInLoadingScene() { return Scenes::CurrentName() == SceneName::LOADING_SCENE; }
 
 Routine ShowAppOpenAdAtEndOfLoading() {
     co_await Until([] { return GameController::Instance()->progessLoading > kLoadingNearlyDone; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/framework/constants/AdsPlacement.h"
 #include "platform/core/Ref.h"
 
 #include <string>
@@ -7,9 +8,9 @@
 namespace tb::Interstitials {
 
 /// A popup closes, or the player leaves the counter.
-inline constexpr const char* kCloseBox = "close_box";
+inline constexpr const char* kCloseBox = AdsPlacement::Interstitials::CLOSE_BOX;
 /// The player leaves the computer or the settings panel.
-inline constexpr const char* kQuitPopup = "stay_on_quit_popup_campain";
+inline constexpr const char* kQuitPopup = AdsPlacement::Interstitials::STAY_ON_QUIT_POPUP_CAMPAIN;
 
 /// Asks for an interstitial if the segment's rule allows one; `then` runs when it is over, or at once without one.
 /// It does not run if its owner is gone by then.

@@ -3,6 +3,7 @@
 #include "foundation/framework/online/Geolocation.h"
 #include "foundation/framework/online/VError.h"
 #include "foundation/framework/online/VObservable.h"
+#include "foundation/framework/online/VServices.h"
 #include "foundation/framework/sheets/GetTypeLevel.h"
 #include "platform/services/Services.h"
 #include "platform/web/Url.h"
@@ -141,6 +142,24 @@ TEST(VErrorTest, WritesItsDetails) {
     EXPECT_EQ(error.ToString(), "PellarkError(ServerDown, timeout - Details: a: x, y | k:  | )");
     EXPECT_EQ(error.GenerateErrorReport(), "timeout\na: x\na: y");
     EXPECT_EQ((VError{VErrorCode(7), "msg"}.ToString()), "PellarkError(7, msg)");
+}
+
+TEST_F(OnlineTest, AProfileIsVerifiedByAnyOneLinkedAccount) {
+    EXPECT_FALSE(VServices::IsVerified());
+    using Link = std::string ProfileModel::*;
+    const Link links[] = {&ProfileModel::FacebookId, &ProfileModel::GoogleId, &ProfileModel::GameCenterId,
+                          &ProfileModel::AppleId};
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        auto profile = std::make_shared<ProfileModel>();
+        profile.get()->*links[i] = "4021";
+        Context::SetCurrentUserPlayfabProfile(profile);
+        const bool linked[] = {VServices::IsFBLinked(), VServices::IsGoogleLinked(), VServices::IsGameCenterLinked(),
+                               VServices::IsAppleLinked()};
+        EXPECT_EQ(std::ranges::count(linked, true), 1);
+        EXPECT_TRUE(linked[i]) << i;
+        EXPECT_TRUE(VServices::IsVerified());
+    }
+    EXPECT_FALSE(VServices::LoginSequence(true));
 }
 
 TEST(VObservableTest, TheLoginSignalComesOnceToEarlyAndLateSubscribers) {
