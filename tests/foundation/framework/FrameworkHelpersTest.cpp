@@ -58,7 +58,8 @@ TEST_F(FrameworkHelpersTest, ObjectsTurnTowardsTheirTarget) {
         {[&] { Helper::LookAtToPositionAngleDetal(above, arrow, 20, 30); }, 200},
         {[&] { Helper::LookAt2D(above, 30, arrow, Helper::FacingDirection::LEFT); }, 270},
         {[&] { Helper::LookAtToDirection3D({1, 9, 1}, arrow, 0); }, 45},
-        {[&] { Helper::LookAt2D(above, arrow); }, 270}};
+        {[&] { Helper::LookAt2D(above, arrow); }, 270},
+        {[&] { Helper::LookAt2D({0, 1, 0}, arrow, 0); }, 359}};
     for (const auto& [turn, angle] : turns) {
         for (int frame = 0; frame < 30; ++frame) {
             Step();
@@ -66,6 +67,20 @@ TEST_F(FrameworkHelpersTest, ObjectsTurnTowardsTheirTarget) {
         }
         EXPECT_NEAR(ToEuler(arrow.Rotation()).z, angle, 0.1f);
     }
+}
+
+TEST_F(FrameworkHelpersTest, AnEasedLocalTurnStopsShortOfItsEndAndThenReports) {
+    Object& arrow = Object::Create("Arrow");
+    const Quat end = Euler(0, 90, 0);
+    int reported = 0;
+    arrow.Add<Component>().StartRoutine(Helper::DOLocalRotateQuaternion(end, 5, arrow, [&] { ++reported; }));
+    Wait(0.2f);
+    EXPECT_EQ(reported, 0);
+    Wait(2);
+    EXPECT_EQ(reported, 1);
+    const float left = ToEuler(arrow.LocalRotation()).y;
+    EXPECT_GT(left, 80);
+    EXPECT_LT(left, 85); // not snapped to the end
 }
 
 TEST_F(FrameworkHelpersTest, ThePoolReusesTheOldestLivingCopyAndDestroysStrangers) {
