@@ -43,10 +43,12 @@ void Graphics::SwitchGraphics(int quality) {
 void Sensitivity::Start() {
     slider->SetValue(0.5f);
     Show(slider->Value());
-    slider->onValueChanged.Connect(this, [this](float value) {
-        FirstPersonController::Instance()->sensitivityAdjust = value;
-        Show(value);
-    });
+    slider->onValueChanged.Connect(this, &Sensitivity::OnvalueChangeSlider);
+}
+
+void Sensitivity::OnvalueChangeSlider(float sensitivity) {
+    FirstPersonController::Instance()->sensitivityAdjust = sensitivity;
+    Show(sensitivity);
 }
 
 void Sensitivity::SetSensitivityValueChange(float sensitivity) {

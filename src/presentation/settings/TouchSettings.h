@@ -33,6 +33,8 @@ public:
     Ref<Text> txtSensitivity;
     Ref<Slider> slider;
 
+    /// The touch look's multiplier, which is not saved.
+    void OnvalueChangeSlider(float sensitivity);
     /// Sets the saved sensitivity instead.
     void SetSensitivityValueChange(float sensitivity);
 
