@@ -97,6 +97,13 @@ TEST_F(MessagingTest, AChangeOfSceneKeepsOnlyTheEmptiedBus) {
     EXPECT_FALSE(locator.Resolve<Component>());
 }
 
+TEST_F(MessagingTest, TheFirstChangeOfSceneMakesTheBusThatItKeeps) {
+    EXPECT_FALSE(ServiceFactory::Instance().Resolve<MessageRouter>(true));
+    Scenes::Load(0);
+    Step();
+    EXPECT_TRUE(ServiceFactory::Instance().Resolve<MessageRouter>(true));
+}
+
 TEST_F(MessagingTest, TheEventBusCountsRepeatsAndBelongsToItsScene) {
     const EventCallback a = MakeEventCallback([&](const std::any& param) { m_Heard += std::any_cast<char>(param); });
     const EventCallback b = MakeEventCallback([&](const std::any&) { m_Heard += 'b'; });
