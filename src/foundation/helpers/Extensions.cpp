@@ -57,12 +57,13 @@ std::string ToMoneyText(float money, float fontSize) {
 std::string Raw(std::string_view text) {
     std::string cleaned(text);
     std::ranges::replace(cleaned, ',', '.');
+    const bool dollar = cleaned.starts_with('$'); // dropped only along with a tag
     const std::size_t close = cleaned.find('>');
     const std::size_t open = cleaned.rfind('<', close);
     if (close == cleaned.npos || open == cleaned.npos)
         return cleaned;
     cleaned.erase(open, close - open + 1);
-    return cleaned.starts_with('$') ? cleaned.substr(1) : cleaned;
+    return dollar ? cleaned.substr(1) : cleaned;
 }
 
 float TryParseToFloat(std::string_view text) {

@@ -43,6 +43,7 @@ TEST(ExtensionsTest, ReadsTypedAmounts) {
         EXPECT_EQ(Extensions::TryParseToFloat(text), amount) << text;
     EXPECT_EQ(Extensions::Raw("$1,<a<b>5"), "1.<a5");
     EXPECT_EQ(Extensions::Raw("$1,5"), "$1.5");
+    EXPECT_EQ(Extensions::Raw("<b>$5"), "$5"); // only a leading dollar goes
 }
 
 using HelpersTest = EngineTest;
