@@ -101,6 +101,13 @@ TEST_F(FrameworkHelpersTest, ThePoolReusesTheOldestLivingCopyAndDestroysStranger
     Step();
     EXPECT_EQ(SimplePool::Spawn(coin)->Name(), "Coin (4)");
     EXPECT_FALSE(SimplePool::Spawn({}));
+
+    const Template note("Note", [](Object&) {});
+    Object& wallet = Object::Create("Wallet");
+    EXPECT_EQ(SimplePool::Preload(note, 5, wallet).size(), 5u);
+    SimplePool::PoolPreLoad(note, 2, wallet);
+    EXPECT_EQ(SimplePool::GetStackCount(note), 7);
+    EXPECT_EQ(wallet.Children().size(), 7u);
 }
 
 TEST_F(FrameworkHelpersTest, SkeletonsPlayByPriorityAndWearAMixOfSkins) {
