@@ -1,6 +1,7 @@
 #include "customers/shopping/CustomerSpeech.h"
 #include "customers/spawning/CustomerManager.h"
 #include "customers/spawning/CustomerStrategiesManager.h"
+#include "management/day/DayCycleManager.h"
 #include "management/store/StoreStatus.h"
 #include "platform/scene/Scenes.h"
 #include "play/CounterTest.h"
@@ -153,6 +154,36 @@ TEST_F(Shopping, CustomersTurnBackAtAClosedDoorAndCountForNothing) {
     CustomerManager::Instance()->SetCanSpawnCustomer(false);
     EXPECT_TRUE(Within(60, [] { return Scenes::FindAll<Customer>().empty(); }));
     EXPECT_EQ(Statistics()["TotalCustomerCount"], 0);
+}
+
+TEST_F(Shopping, SpawningEndsAtTheLastHourAndABrokeStoreGetsOneCustomerAnHour) {
+    constexpr float kLastHour = 12 * 60 * 60; // 8 PM, in game seconds since the store's morning
+    for (const float money : {20.0f, -1.0f}) {
+        SCOPED_TRACE(money);
+        LaunchStocked({{"Progression", {{"IsStoreOpen", true}, {"Money", money}, {"CurrentTime", kLastHour - 60}}}});
+        CustomerManager& spawning = *CustomerManager::Instance();
+        ASSERT_TRUE(spawning.CanSpawnCustomer());
+        const long passes = TimesLogged("sinh khach");
+        const std::size_t before = Scenes::FindAll<Customer>().size();
+        ASSERT_TRUE(Within(3, [&] { return !spawning.CanSpawnCustomer(); }));
+        EXPECT_EQ(Scenes::FindAll<Customer>().size(), before + (money <= 0 ? 1 : 0));
+
+        // Asked again after the last hour, spawning only notes it, and the next hour clears it.
+        spawning.SetCanSpawnCustomer(true);
+        Wait(30);
+        EXPECT_EQ(TimesLogged("sinh khach"), passes);
+        EXPECT_TRUE(spawning.CanSpawnCustomer());
+        std::size_t beforeNine = 0;
+        ASSERT_TRUE(Within(30, [&] {
+            if (DayCycleManager::Instance()->IsDayFinished())
+                return true;
+            beforeNine = Scenes::FindAll<Customer>().size();
+            return false;
+        }));
+        EXPECT_FALSE(spawning.CanSpawnCustomer());
+        EXPECT_EQ(TimesLogged("sinh khach"), passes);
+        EXPECT_EQ(Scenes::FindAll<Customer>().size(), beforeNine + (money <= 0 ? 1 : 0));
+    }
 }
 
 } // namespace
