@@ -186,5 +186,34 @@ TEST_F(Shopping, SpawningEndsAtTheLastHourAndABrokeStoreGetsOneCustomerAnHour) {
     }
 }
 
+TEST_F(Shopping, ShoppersAtOneSlotStandSideBySide) {
+    LaunchStocked();
+    for (const int id : InventoryManager::Instance()->DisplayedProducts())
+        PriceManager::Instance()->PriceSet({id, 0.01f}); // below cost, so nobody refuses
+    CustomerStrategiesManager::Instance()->m_CustomerStrategies = {{100, 0, 0, 1, 3, {}}};
+    Random::SetSource([] { return 0.99; }); // the same product, slot and stand point for everyone
+    std::vector<Ref<Customer>> shoppers;
+    for (int i = 0; i < 4; ++i) {
+        shoppers.push_back(CustomerGenerator::Instance()->Spawn({-1.5f + 0.8f * float(i), 0, 2}));
+        shoppers.back()->StartShopping();
+    }
+    float closest = 100;
+    int together = 0;
+    Within(40, [&] {
+        for (const Ref<Customer>& a : shoppers) {
+            for (const Ref<Customer>& b : shoppers) {
+                if (a == b || !a->IsPlayingAnimation() || !b->IsPlayingAnimation())
+                    continue;
+                ++together;
+                closest = std::min(closest, glm::distance(a->Owner().Position(), b->Owner().Position()));
+            }
+        }
+        return false;
+    });
+    Random::Seed(1);
+    EXPECT_GT(together, 0);
+    EXPECT_GE(closest, 0.55f);
+}
+
 } // namespace
 } // namespace tb

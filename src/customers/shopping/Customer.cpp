@@ -2,12 +2,14 @@
 
 #include "customers/Walking.h"
 #include "customers/shopping/CustomerAnimator.h"
+#include "customers/spawning/CustomerGenerator.h"
 #include "customers/spawning/CustomerManager.h"
 #include "management/statistics/DailyStatisticsManager.h"
 #include "management/store/StoreLevelManager.h"
 #include "management/store/StoreStatus.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/scene/Pool.h"
 #include "presentation/warnings/WarningSystem.h"
 #include "world/catalogue/IDManager.h"
@@ -52,6 +54,37 @@ void Customer::TurnTo(Quat rotation) {
     Owner().TweenRotation(rotation, m_RotatingToDisplayTime);
 }
 
+Vec3 Customer::StandPointAt(const DisplaySlot& slot) const {
+    constexpr float kBody = 2 * INavMesh::kWalkerRadius;
+    constexpr float kStep = kBody + 0.1f; // metres, a hand's breadth between two shoppers
+    constexpr int kStepsAside = 3;        // to either side
+    std::vector<Vec2> taken;
+    for (const Object* child : CustomerGenerator::Instance()->Owner().Children()) {
+        const Ref<Customer> other = child->Get<Customer>();
+        if (child->ActiveSelf() && other && other.Get() != this)
+            taken.push_back(OnGround(other->m_Agent->Destination()));
+    }
+    const auto isFree = [&](Vec2 point) {
+        return std::ranges::none_of(taken, [&](Vec2 spot) { return SquaredLength(spot - point) < kBody * kBody; });
+    };
+
+    const Vec3 drawn = slot.InteractionPosition();
+    if (isFree(OnGround(drawn)))
+        return drawn;
+    const Vec3 aside = slot.InteractionRotation() * kRight;
+    INavMesh& ground = NavigationSystem::Instance().Mesh();
+    for (int step = 1; step <= kStepsAside; ++step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 point = drawn + aside * (side * kStep * float(step));
+            const bool reachable =
+                glm::distance(ground.Slide(OnGround(drawn), OnGround(point)), OnGround(point)) < 0.01f;
+            if (reachable && isFree(OnGround(point)))
+                return point;
+        }
+    }
+    return drawn; // a crowd: there is no helping it
+}
+
 void Customer::GoToStore(Vec3 doorPosition) { StartRoutine(GoToDoor(doorPosition)); }
 
 Routine Customer::GoToDoor(Vec3 doorPosition) {
@@ -91,7 +124,7 @@ Routine Customer::ProcessShoppingList() {
                 break;
             const Ref<DisplaySlot> slot = Random::Pick(slots);
             m_TargetDisplay = slot->Display();
-            co_await MoveTo(slot->InteractionPosition());
+            co_await MoveTo(StandPointAt(*slot));
             co_await TakeProductsFromDisplay(slot, id);
         }
     }
@@ -183,7 +216,7 @@ Routine Customer::WalkAroundIdle(Ref<DisplaySlot> displaySlot) {
     if (!displaySlot)
         co_return;
     const Quat facing = displaySlot->InteractionRotation();
-    co_await MoveTo(displaySlot->InteractionPosition());
+    co_await MoveTo(StandPointAt(*displaySlot));
     TurnTo(facing);
     co_await Seconds(m_RotatingToDisplayTime);
     m_Animator->LookForProduct();
