@@ -84,7 +84,7 @@ private:
     Routine ExitStore();
 
     void TurnTo(Quat rotation);
-    /// The slot's stand point, or one beside it when another shopper stands or is heading there.
+    /// The slot's stand point, or one beside it when another customer stands or is heading there.
     Vec3 StandPointAt(const DisplaySlot& slot) const;
     bool Wants(int productID) const { return m_ShoppingList.Products.ValueOr(productID, 0) >= 1; }
     /// Says why when it does not.

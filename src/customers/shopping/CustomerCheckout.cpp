@@ -32,7 +32,7 @@ void Customer::GoToCheckout() {
 Routine Customer::WaitForAvailableCheckout() {
     for (;;) {
         if (const Ref<DisplaySlot> slot = DisplayManager::Instance()->GetRandomDisplaySlot())
-            co_await MoveTo(slot->InteractionPosition());
+            co_await MoveTo(StandPointAt(*slot));
         co_await Seconds(Random::Range(m_WaitingIdleRange.x, m_WaitingIdleRange.y));
     }
 }
