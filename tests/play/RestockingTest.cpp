@@ -180,5 +180,46 @@ TEST_F(Restocking, ARackThatIsBeingMovedIsLeftAlone) {
     EXPECT_FALSE(Staff().IsProductOccupied(4));
 }
 
+TEST_F(Restocking, RackSlotsStackBoxesLastInFirstOutAndAreFoundByWhatTheyHold) {
+    LaunchStocked();
+    RackManager& racks = *RackManager::Instance();
+    const std::vector<Ref<RackSlot>> slots = FirstRack()->RackSlots();
+    ASSERT_GE(slots.size(), 2u);
+    RackSlot& slot = *slots[0];
+    EXPECT_EQ(racks.GetRackSlotThatHasSpaceFor(4), slots[0]); // the first empty one
+
+    RackABox(4, slot);
+    const int capacity = IDManager::Instance()->BoxSO(slot.CurrentBoxID())->GridLayout.boxCount;
+    while (int(slot.Boxes().size()) < capacity - 1)
+        RackABox(4, slot);
+    EXPECT_FALSE(slot.Full());
+    RackABox(5, *slots[1]);
+    EXPECT_EQ(racks.GetRackSlotThatHasSpaceFor(4), slots[0]); // its own product before an empty slot
+    RackABox(4, slot);
+    EXPECT_TRUE(slot.Full());
+    EXPECT_NE(racks.GetRackSlotThatHasSpaceFor(4), slots[0]);
+
+    // Boxes that are all empty hold no product, so nobody is sent to them.
+    for (const Ref<Box>& box : slot.Boxes())
+        box->Data()->ProductCount = 0;
+    EXPECT_FALSE(slot.HasProduct());
+    EXPECT_FALSE(racks.GetRackSlotThatHas(4));
+
+    const std::vector<Ref<Box>> all = slot.Boxes();
+    for (auto box = all.rbegin(); box != all.rend(); ++box)
+        EXPECT_EQ(slot.TakeBoxFromRack(), *box);
+    EXPECT_FALSE(slot.TakeBoxFromRack());
+    EXPECT_EQ(slot.Data()->ProductID, 4); // the label stays
+    EXPECT_EQ(racks.GetRackSlotThatHasSpaceFor(4), slots[0]);
+
+    for (const Ref<Rack>& rack : racks.Racks()) {
+        for (const Ref<RackSlot>& other : rack->RackSlots()) {
+            while (!other->Full())
+                RackABox(5, *other);
+        }
+    }
+    EXPECT_FALSE(racks.GetRackSlotThatHasSpaceFor(4)); // every slot is full or holds another product
+}
+
 } // namespace
 } // namespace tb
