@@ -1,9 +1,13 @@
+#include "foundation/helpers/Extensions.h"
 #include "platform/drawing/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "playtest/Hands.h"
 #include "playtest/Walker.h"
 #include "presentation/warnings/WarningSystem.h"
 #include "support/PlayTest.h"
+#include "world/catalogue/IDManager.h"
 #include "world/displays/Display.h"
 #include "world/displays/DisplayManager.h"
 #include "world/displays/DisplaySlot.h"
@@ -12,6 +16,7 @@
 #include "world/furniture/FurniturePlacingMode.h"
 #include "world/interaction/PlayerInteraction.h"
 #include "world/pricing/PriceManager.h"
+#include "world/pricing/PriceTag.h"
 #include "world/pricing/SettingPriceCanvas.h"
 #include "world/racks/Rack.h"
 #include "world/racks/RackManager.h"
@@ -310,6 +315,47 @@ TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     EXPECT_EQ(slots[1]->ProductID(), 0);
     EXPECT_TRUE(State()["Progression"]["FurnitureBoxDatas"].empty());
     EXPECT_TRUE(Logged("Can't spawn furniture with id: 404"));
+}
+
+TEST_F(SavedFurnitureTest, ThePriceMenuRoundsHalvesToTheEvenCentAndColoursTheProfit) {
+    Json save = Fixture("stocked_store.json");
+    save["Price"] = {{"Prices", {{{"ProductID", 1}, {"Price", 1.0}}}},
+                     {"AverageCosts", {{{"ProductID", 1}, {"Price", 1.1}}}},
+                     {"PricesSetByPlayer", Json::array()}};
+    WriteSave(save);
+    Launch();
+    ASSERT_EQ(IDManager::Instance()->ProductSO(1)->OptimumProfitRate, 90);
+    const Ref<DisplaySlot> slot = DisplayManager::Instance()->GetDisplaySlots(1, true).front();
+    const Ref<PriceTag> tag = slot->m_PriceTag;
+    EXPECT_EQ(tag->m_PriceText->Value(), "$-");
+
+    SettingPriceCanvas& menu = *SettingPriceCanvas::Instance();
+    Slider& slider = *menu.m_PriceSliderPriceInput;
+    menu.OpenMenu(tag);
+    EXPECT_EQ(menu.m_MarketPriceText->Value(), "1.9"); // the cost of 1.00 and 90 % of it
+    EXPECT_FLOAT_EQ(slider.MinValue(), 0.8f);
+    EXPECT_FLOAT_EQ(slider.MaxValue(), 3.81f);
+    EXPECT_EQ(menu.m_PriceText->Value(), "$1"); // never priced: it sells at its cost
+    EXPECT_EQ(menu.m_ProfitText->Color(), menu.m_LossColor);
+
+    const struct {
+        float slid, stored;
+        Color profit;
+    } cases[] = {{1.2345f, 1.23f, menu.m_ProfitColor},
+                 {1.125f, 1.12f, menu.m_ProfitColor},
+                 {1.375f, 1.38f, menu.m_ProfitColor},
+                 {1.1f, 1.1f, kWhite},
+                 {1.09f, 1.09f, menu.m_LossColor}};
+    for (const auto& [slid, stored, profit] : cases) {
+        SCOPED_TRACE(slid);
+        slider.SetValue(slid);
+        EXPECT_FLOAT_EQ(PriceManager::Instance()->SellingPrice(1), stored);
+        EXPECT_FLOAT_EQ(slider.Value(), stored);
+        EXPECT_EQ(menu.m_ProfitText->Color(), profit);
+    }
+    EXPECT_EQ(tag->m_PriceText->Value(), Extensions::ToMoneyText(1.09f, tag->m_PriceText->FontSize()));
+    menu.CloseMenu();
+    EXPECT_FALSE(menu.IsOpen());
 }
 
 } // namespace
