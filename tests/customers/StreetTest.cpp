@@ -5,6 +5,9 @@
 #include "customers/street/WaypointNavigator.h"
 #include "platform/scene/Scenes.h"
 #include "support/PlayTest.h"
+#include "world/boxes/Box.h"
+#include "world/boxes/BoxGenerator.h"
+#include "world/catalogue/IDManager.h"
 #include "world/player/FirstPersonController.h"
 
 #include <set>
@@ -113,6 +116,16 @@ TEST_F(Street, ACarWaitsForThePlayerAndItsColliderGoesWithIt) {
         Step();
     EXPECT_FALSE(car->ActiveSelf());
     EXPECT_FALSE(collider->ActiveSelf());
+}
+
+TEST_F(Street, ABoxLeftOnTheRoadIsPushedOntoThePavementAndTheCarsDriveOn) {
+    const Ref<Box> box =
+        BoxGenerator::Instance()->SpawnBox(IDManager::Instance()->Products().front(), {-20, 0.3f, -9.75f}, Quat());
+    const Ref<Object> car = Scenes::Find("Traffic/Lane[0]/Car");
+    for (int frame = 0; frame < 3600 && car->ActiveSelf(); ++frame)
+        Step();
+    EXPECT_FALSE(car->ActiveSelf()); // it reached the end of its lane
+    EXPECT_LT(box->Owner().Position().z, -11.5f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Pool.h"
 
 namespace tb {
@@ -15,6 +16,10 @@ constexpr float kGapToCar = 6;
 constexpr float kGapToCrossing = 4.6f;
 constexpr float kGapToObstacle = 3;
 constexpr float kProbeRadius = 1.4f;
+constexpr float kPatience = 2; // seconds that a driver waits before a box
+// Metres a second that a box is pushed at: across the lane, far enough to clear the kerb, and up over it
+constexpr float kPushAcross = 4;
+constexpr float kPushUp = 2;
 // Metres a second, each second
 constexpr float kBraking = 6;
 constexpr float kAcceleration = 3;
@@ -39,26 +44,46 @@ Routine TrafficLane::Spawning() {
 Routine TrafficLane::Watching() {
     while (true) {
         for (Car& car : m_Driving)
-            car.clearUpTo = ClearUpTo(car);
+            Glance(car);
         co_await Seconds(kGlanceInterval);
     }
 }
 
-float TrafficLane::ClearUpTo(const Car& car) const {
-    float clear = kFar;
+void TrafficLane::Glance(Car& car) const {
+    car.clearUpTo = kFar;
     const float line = Owner().ToLocal(m_Crossing->Position()).z - kGapToCrossing;
     const bool canStop = car.distance + BrakingDistance(car.speed) < line + 0.5f;
     if (canStop && Physics::CheckSphere(m_Crossing->Position() + kUp, m_CrossingRadius, Layer::Character))
-        clear = line;
+        car.clearUpTo = line;
 
     // The probes lie at whole metres of the lane, so that a stopping point does not creep on with the car.
+    const std::optional<Vec3> box = std::exchange(car.box, {});
     const float reach = car.distance + kGapToObstacle + BrakingDistance(m_Speed) + 2;
     for (float at = std::ceil(car.distance) + 1; at < reach; ++at) {
         const Vec3 probe = Owner().ToWorld({0, 0.5f, at});
-        if (Physics::CheckSphere(probe, kProbeRadius, {Layer::Player, Layer::Character, Layer::Box}))
-            return std::min(clear, at - kGapToObstacle);
+        const bool person = Physics::CheckSphere(probe, kProbeRadius, {Layer::Player, Layer::Character});
+        if (!person && !Physics::CheckSphere(probe, kProbeRadius, Layer::Box))
+            continue;
+        car.clearUpTo = std::min(car.clearUpTo, at - kGapToObstacle);
+        if (!person)
+            car.box = probe;
+        break;
     }
-    return clear;
+
+    // People move on by themselves; a box does not.
+    car.waited = car.box && box && car.speed < 0.1f ? car.waited + kGlanceInterval : 0;
+    if (car.waited >= kPatience) {
+        PushAside(*car.box);
+        car.waited = 0;
+    }
+}
+
+void TrafficLane::PushAside(Vec3 box) const {
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(box, kProbeRadius, Layer::Box)) {
+        const Ref<RigidBody> body = collider->Owner().GetInParents<RigidBody>();
+        if (body && !body->IsKinematic()) // one in someone's hands goes where they go
+            body->SetVelocity(Owner().Right() * kPushAcross + kUp * kPushUp);
+    }
 }
 
 void TrafficLane::Update() {

@@ -5,7 +5,7 @@
 namespace tb {
 
 /// Drives cars along its object's forward axis. A car brakes for the one ahead, for people and boxes on the road, and
-/// for anyone about to use the crossing.
+/// for anyone about to use the crossing. A box that keeps a car waiting is pushed onto the pavement on its right.
 class TrafficLane final : public Component {
 public:
     std::vector<Template> m_Cars;
@@ -22,6 +22,8 @@ private:
         float distance = 0;
         float speed = 0;
         float clearUpTo = 0;
+        std::optional<Vec3> box; // where a box stops it
+        float waited = 0;        // seconds, at a standstill before the box
     };
 
     void Start() override;
@@ -29,7 +31,8 @@ private:
 
     Routine Spawning();
     Routine Watching();
-    float ClearUpTo(const Car& car) const;
+    void Glance(Car& car) const;
+    void PushAside(Vec3 box) const;
     void Drive(Car& car, float stopAt) const;
 
     std::vector<Car> m_Driving; // the foremost first

@@ -9,6 +9,10 @@ bool Counts(const Collider& collider, LayerMask layers, Triggers triggers) {
     return layers.Has(collider.Owner().Layer()) && (triggers == Triggers::Hit || !collider.IsTrigger());
 }
 
+bool Reaches(const Collider& collider, Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    return Counts(collider, layers, triggers) && PhysicsSystem::ShapeOf(collider).Nearest(center).distance <= radius;
+}
+
 } // namespace
 
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
@@ -29,11 +33,18 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layer
 }
 
 bool CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-    return std::ranges::any_of(PhysicsSystem::Instance().Near({center - radius, center + radius}),
-                               [&](Collider* collider) {
-                                   return Counts(*collider, layers, triggers) &&
-                                          PhysicsSystem::ShapeOf(*collider).Nearest(center).distance <= radius;
-                               });
+    return std::ranges::any_of(
+        PhysicsSystem::Instance().Near({center - radius, center + radius}),
+        [&](Collider* collider) { return Reaches(*collider, center, radius, layers, triggers); });
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    std::vector<Ref<Collider>> found;
+    for (Collider* collider : PhysicsSystem::Instance().Near({center - radius, center + radius})) {
+        if (Reaches(*collider, center, radius, layers, triggers))
+            found.emplace_back(collider);
+    }
+    return found;
 }
 
 } // namespace tb::Physics

@@ -19,6 +19,9 @@ enum class Triggers { Hit, Ignore };
 /// The nearest hit. A collider that the ray starts inside is passed over.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers = Triggers::Hit);
 bool CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers = Triggers::Ignore);
+/// Every collider that reaches into the sphere.
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                         Triggers triggers = Triggers::Ignore);
 
 } // namespace Physics
 } // namespace tb
