@@ -1,7 +1,6 @@
 #include "customers/staff/StaffItem.h"
 
 #include "foundation/helpers/Extensions.h"
-#include "management/money/MoneyManager.h"
 #include "management/store/StoreLevelManager.h"
 #include "platform/core/Numbers.h"
 #include "platform/localization/LocalizedText.h"
@@ -22,7 +21,7 @@ void StaffItem::Setup(const Terms& terms, LocalizedText& name, bool hired) {
     m_HireButton->onClick.Connect(this, &StaffItem::Hire);
     m_FireButton->onClick.Connect(this, &StaffItem::Fire);
     StoreLevelManager::Instance()->onLevelChanged.Connect(this, &StaffItem::UpdateRequiredStoreLevel);
-    MoneyManager::Instance()->onMoneyTransition.Connect(this, &StaffItem::UpdateHireButton);
+    MoneyManager::Instance()->onMoneyTransition.Connect(this, &StaffItem::MoneyChanged);
 
     name.SetArguments({ToText(terms.id)});
     ShowAmount(*m_LocalizedDailyWageText, terms.dailyWage);
@@ -55,6 +54,8 @@ void StaffItem::Colour(LocalizedText& line, bool met) {
     line.Target()->SetColor(met ? m_CompletedRequirementColor : m_IncompletedRequirementColor);
     UpdateHireButton();
 }
+
+void StaffItem::MoneyChanged(float /*amount*/, MoneyManager::TransitionType /*type*/) { UpdateHireButton(); }
 
 void StaffItem::UpdateHireButton() {
     m_HireButton->SetInteractable(GoalsMet() && ReachedRequiredLevel() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "management/money/MoneyManager.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
 
@@ -43,6 +44,8 @@ private:
     virtual bool GoalsMet() const = 0;
 
     void UpdateRequiredStoreLevel();
+    /// Any change of money can make the cost affordable, or not.
+    void MoneyChanged(float amount, MoneyManager::TransitionType type);
     void UpdateHireButton();
     void Colour(LocalizedText& line, bool met);
 
