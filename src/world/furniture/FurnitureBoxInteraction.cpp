@@ -149,8 +149,12 @@ void FurnitureBoxInteraction::SetHoldingSell(bool holding) {
 void FurnitureBoxInteraction::AdvanceSellHold() {
     m_HoldingTime += Time::Delta();
     PlayerInteraction::Instance()->onHolding.Raise(m_HoldingTime / m_HoldingInteractionTime);
-    if (m_HoldingTime < m_HoldingInteractionTime)
-        return;
+    if (m_HoldingTime >= m_HoldingInteractionTime)
+        SellFurniture();
+}
+
+// For half of what it cost.
+void FurnitureBoxInteraction::SellFurniture() {
     MoneyManager::Instance()->MoneyTransition(m_Box->Data()->Furniture()->Cost * 0.5f,
                                               MoneyManager::TransitionType::FURNITURE_SALE);
     Dispose();

@@ -36,6 +36,7 @@ private:
     void ShowButtons() const;
     void SetHoldingSell(bool holding);
     void AdvanceSellHold();
+    void SellFurniture();
     void DropBox();
     void OpenBox();
     void Dispose();
