@@ -101,7 +101,7 @@ void CheckoutInteraction::OnLeaveReleased() {
 void CheckoutInteraction::Leave() {
     if (!IsServing())
         return;
-    StopRoutines();
+    StopRaycasting();
     m_State = State::IDLE;
     m_Checkout->SetInInteraction(false);
     m_Checkout->SetPosInteraction(false);
@@ -132,10 +132,17 @@ void CheckoutInteraction::CheckoutStateChanged() {
 
 void CheckoutInteraction::FollowState() {
     m_State = m_Checkout->CurrentState();
-    StopRoutines();
+    StopRaycasting();
     ShowPanels();
     OnCheckoutStateIdle(checkOutVCam);
-    StartRoutine(FollowPointer());
+    switch (m_State) {
+    case State::SCANNING: StartScanning(); break;
+    case State::CUSTOMER_HANDING_CASH:
+    case State::CUSTOMER_HANDING_CARD:
+    case State::PAYMENT_CASH: StartRaycastingMoney(); break;
+    case State::PAYMENT_CREDIT_CARD: StartRaycastingPosTerminal(); break;
+    default: break;
+    }
 }
 
 void CheckoutInteraction::ShowPanels() {
@@ -148,7 +155,21 @@ void CheckoutInteraction::ShowPanels() {
         screen.visaPanel->Open(card);
 }
 
-Routine CheckoutInteraction::FollowPointer() {
+void CheckoutInteraction::StartScanning() { StartRoutine(Raycasting(&CheckoutInteraction::AimAtProduct)); }
+
+void CheckoutInteraction::StartRaycastingMoney() { StartRoutine(Raycasting(&CheckoutInteraction::AimAtMoney)); }
+
+void CheckoutInteraction::StartRaycastingPosTerminal() {
+    StartRoutine(Raycasting(&CheckoutInteraction::AimAtPosTerminal));
+}
+
+void CheckoutInteraction::StopRaycasting() {
+    StopRoutines();
+    m_Aim = nullptr;
+}
+
+Routine CheckoutInteraction::Raycasting(Aim aim) {
+    m_Aim = aim;
     for (;;) {
         CastPointerRay();
         co_await NextFrame();
@@ -156,17 +177,18 @@ Routine CheckoutInteraction::FollowPointer() {
 }
 
 void CheckoutInteraction::CastPointerRay() {
-    switch (m_State) {
-    case State::SCANNING: m_CurrentProduct = UnderPointer<Product>(m_ProductLayer); break;
-    case State::CUSTOMER_HANDING_CASH:
-    case State::CUSTOMER_HANDING_CARD:
-    case State::PAYMENT_CASH: m_CurrentMoney = UnderPointer<MoneyPack>(m_MoneyLayer); break;
-    case State::PAYMENT_CREDIT_CARD:
-        if (!m_Checkout->PosInteraction())
-            m_CurrentPosTerminal = UnderPointer<PosTerminal>(m_PosTerminalLayer);
-        break;
-    default: break;
-    }
+    if (m_Aim)
+        (this->*m_Aim)();
+}
+
+void CheckoutInteraction::AimAtProduct() { m_CurrentProduct = UnderPointer<Product>(m_ProductLayer); }
+
+void CheckoutInteraction::AimAtMoney() { m_CurrentMoney = UnderPointer<MoneyPack>(m_MoneyLayer); }
+
+// While the player types on the terminal, the pointer is theirs to press its keys with.
+void CheckoutInteraction::AimAtPosTerminal() {
+    if (!m_Checkout->PosInteraction())
+        m_CurrentPosTerminal = UnderPointer<PosTerminal>(m_PosTerminalLayer);
 }
 
 template <class T> Ref<T> CheckoutInteraction::UnderPointer(LayerMask layers) const {

@@ -56,8 +56,19 @@ private:
     void FollowState();
     void ShowPanels();
     void ShowButtons();
-    Routine FollowPointer();
+    using Aim = void (CheckoutInteraction::*)();
+
+    // Each ray routine is stopped by the next change of state.
+    void StartScanning();
+    void StartRaycastingMoney();
+    void StartRaycastingPosTerminal();
+    void StopRaycasting();
+    Routine Raycasting(Aim aim);
+    /// Casts the running routine's ray now.
     void CastPointerRay();
+    void AimAtProduct();
+    void AimAtMoney();
+    void AimAtPosTerminal();
     template <class T> Ref<T> UnderPointer(LayerMask layers) const;
     void PutDown();
     void EndMoving();
@@ -69,6 +80,7 @@ private:
     Ref<MoneyPack> m_CurrentMoney;
     Ref<PosTerminal> m_CurrentPosTerminal;
     bool m_PlacingMode = false;
+    Aim m_Aim = nullptr; // the running ray routine's
 };
 
 } // namespace tb
