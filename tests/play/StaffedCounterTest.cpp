@@ -189,5 +189,30 @@ TEST_F(StaffedCounter, ACardHiresOnlyWhenItsGoalsAreMetAndTheMoneySuffices) {
     EXPECT_TRUE(State()["Employees"]["CashiersData"].empty());
 }
 
+TEST_F(StaffedCounter, ACashierWithoutACounterIsPaidAndWaitsForOneToAsk) {
+    LaunchStocked();
+    const Json first = State()["Progression"]["CheckoutDatas"][0];
+    LaunchStocked({{"Progression", {{"Money", 5000}, {"CheckoutDatas", {first}}}}});
+    ASSERT_EQ(CheckoutManager::Instance()->Checkouts().size(), 1u);
+    const float wages = IDManager::Instance()->CashierSO(1)->DailyWage + IDManager::Instance()->CashierSO(2)->DailyWage;
+    ASSERT_TRUE(Staff().HireCashier(1, 0));
+    ASSERT_TRUE(Staff().HireCashier(2, 10));
+    EXPECT_EQ(MoneyManager::Instance()->Money(), 4990);
+    EXPECT_EQ(Counter()->CashierID(), 1);
+    EXPECT_EQ(Staff().ActiveCashiers().size(), 1u);
+    EXPECT_EQ(Staff().DailyWage()->Amount, wages);
+
+    Staff().FireCashier(2);
+    EXPECT_TRUE(Logged("Couldn't find cashier with id: 2 to despawn"));
+    EXPECT_THAT(State()["Employees"]["CashiersData"], ElementsAre(1));
+
+    Staff().HireCashier(2, 0);
+    Staff().FireCashier(1);
+    EXPECT_FALSE(Counter()->HasCashier()); // a counter asks only when it opens or is put down
+    Counter()->CustomInteract();
+    Counter()->CustomInteract();
+    EXPECT_EQ(Counter()->CashierID(), 2);
+}
+
 } // namespace
 } // namespace tb
