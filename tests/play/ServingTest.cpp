@@ -10,6 +10,7 @@
 #include "management/store/StoreStatus.h"
 #include "management/store/StoreStatusSign.h"
 #include "platform/drawing/Camera.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "play/CounterTest.h"
 #include "world/catalogue/IDManager.h"
@@ -156,6 +157,23 @@ TEST_P(Serving, EveryWayOutFreesThePlayerAndAPaymentResumes) {
     ExpectPlayerIsFree();
     EXPECT_EQ(Counter()->CurrentState(), CounterState::CLOSED);
     EXPECT_EQ(State()["Progression"]["CheckoutDatas"][0]["IsOpen"], false);
+}
+
+TEST_P(Serving, TheFirstCancelLeavesOnlyTheTerminal) {
+    if (IsTouch())
+        GTEST_SKIP() << "a finger types on the card panel, whose keys are the terminal's";
+    LaunchStocked();
+    ScanUntilOffered(true);
+    Clerk().TakePayment();
+    const Json pressed = Try("press " + Counter()->m_PosTerminal->Owner().Path());
+    ASSERT_TRUE(pressed["ok"]) << pressed.dump();
+    ASSERT_TRUE(Counter()->PosInteraction());
+    Do("key Escape");
+    EXPECT_FALSE(Counter()->PosInteraction());
+    EXPECT_TRUE(PlayerInteraction::Instance()->InInteraction());
+    EXPECT_TRUE(Screen().visaPanel->IsOpen());
+    Do("key Escape");
+    ExpectPlayerIsFree();
 }
 
 TEST_P(Serving, TheDrawerOfAnotherCounterIsNotTheCustomersCash) {
