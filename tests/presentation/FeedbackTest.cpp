@@ -3,10 +3,14 @@
 #include "foundation/startup/GameController.h"
 #include "management/money/MoneyInputRestrictor.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "presentation/audio/SFXInstance.h"
 #include "presentation/audio/SFXManager.h"
 #include "presentation/audio/Variable.h"
 #include "presentation/effects/MoneyEffectController.h"
+#include "presentation/hud/InGameTextIndicator.h"
 #include "services/framework/GiftType.h"
 #include "support/BusinessTest.h"
 
@@ -43,6 +47,33 @@ TEST_F(Feedback, ATypedAmountIsRewrittenAsMoney) {
     Do("type 12,5");
     Do("key Return");
     EXPECT_THAT(field->Value(), testing::MatchesRegex(R"(\$12\.<size=[0-9.]+>50)"));
+}
+
+TEST_F(Feedback, AMoneyChangeRisesOnGameTimeAndItsTextIsReusedFresh) {
+    using enum MoneyManager::TransitionType;
+    LaunchWith();
+    Wallet().MoneyTransition(-3, SUPPLY_COSTS);
+    const Ref<InGameTextIndicator> loss = Scenes::FindFirst<InGameTextIndicator>();
+    ASSERT_TRUE(loss);
+    EXPECT_THAT(loss->Text()->Value(), testing::StartsWith("-$3."));
+    EXPECT_EQ(loss->Text()->Color(), loss->m_FailColor);
+
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(std::pair(loss->m_Plate->Alpha(), loss->m_Plate->Owner().LocalPosition()), std::pair(1.0f, Vec3()));
+    Time::SetScale(1);
+    Wait(0.7f);
+    EXPECT_LT(loss->m_Plate->Alpha(), 1);
+    EXPECT_LT(loss->m_Plate->Owner().LocalPosition().y, -10);
+    Wait(0.8f);
+    EXPECT_FALSE(loss->Owner().ActiveInHierarchy());
+
+    Wallet().MoneyTransition(12.5f, CHECKOUT_INCOME);
+    const Ref<InGameTextIndicator> gain = Scenes::FindFirst<InGameTextIndicator>();
+    EXPECT_EQ(gain, loss);
+    EXPECT_THAT(gain->Text()->Value(), testing::StartsWith("+$12."));
+    EXPECT_EQ(gain->Text()->Color(), gain->m_SuccessColor);
+    EXPECT_EQ(std::pair(gain->m_Plate->Alpha(), gain->m_Plate->Owner().LocalPosition()), std::pair(1.0f, Vec3()));
 }
 
 TEST_F(Feedback, FlyUpsRunWhilePausedAndAreReused) {

@@ -1,6 +1,7 @@
 #include "customers/spawning/CustomerManager.h"
 #include "foundation/records/StoreRecords.h"
 #include "management/store/StoreStatus.h"
+#include "platform/core/Time.h"
 #include "presentation/onboarding/OnboardingManager.h"
 #include "support/BusinessTest.h"
 #include "world/boxes/Box.h"
@@ -87,6 +88,19 @@ TEST_F(Onboarding, ALoadLateInTheChainTradesAndTheLastStepCompletesIt) {
     OnboardingManager::AdvanceFrom(OnboardingManager::kOrderGoods);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Tutorial().Completed());
+}
+
+TEST_F(Onboarding, TheExpensesScreenPausesTheStartOfTheSecondDayOnly) {
+    LaunchWith();
+    const Ref<WarningScreen> expenses = Tutorial().m_ExpensesScreen;
+    for (const int day : {2, 3}) {
+        Do("key Y");
+        Report().StartNextDay();
+        ASSERT_EQ(Clock().CurrentDay(), day);
+        EXPECT_EQ(expenses->Owner().ActiveSelf(), day == 2) << day;
+        EXPECT_EQ(Time::Scale(), day == 2 ? 0 : 1) << day;
+        expenses->SetShow(false);
+    }
 }
 
 TEST_F(Onboarding, TheLightsHintComesInTheEveningUntilItIsDismissed) {

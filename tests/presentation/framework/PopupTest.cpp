@@ -1,10 +1,12 @@
 #include "foundation/framework/SimplePool.h"
 #include "foundation/framework/UseProfile.h"
+#include "foundation/messaging/EventDispatcher.h"
 #include "foundation/startup/GameController.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "presentation/effects/MoneyEffectController.h"
 #include "presentation/framework/BoxController.h"
 #include "presentation/framework/ConfirmBox.h"
@@ -12,6 +14,7 @@
 #include "services/framework/IapController.h"
 #include "services/framework/InappBox.h"
 #include "services/framework/PopupRewardBase.h"
+#include "services/framework/RewardElement.h"
 #include "support/WithServices.h"
 
 namespace tb {
@@ -113,6 +116,87 @@ TEST_F(PopupTest, TheWaitingOverlayCountsItsShowsAndTimesOut) {
     Time::SetScale(0);
     Wait(3.1f);
     EXPECT_FALSE(overlay->IsRunning());
+}
+
+TEST_F(PopupTest, TheSmallOverlayShowsOnceForItsQueueAndTimesOutByItself) {
+    const Ref<WaitingSmallBox> overlay = WaitingSmallBox::Setup();
+    overlay->ShowQueue();
+    WaitingSmallBox::UpdateTextStatus("Still working");
+    overlay->ShowQueue();
+    EXPECT_EQ(overlay->msgText->Value(), "Still working");
+    overlay->HideQueue();
+    EXPECT_TRUE(overlay->IsRunning() && m_Boxes->isLockEscape);
+    overlay->HideQueue();
+    EXPECT_FALSE(overlay->IsRunning() || m_Boxes->isLockEscape);
+
+    overlay->ShowWaiting(true, "Saving", false);
+    Time::SetScale(0);
+    Wait(39.5f);
+    EXPECT_TRUE(overlay->IsRunning());
+    Wait(1);
+    EXPECT_FALSE(overlay->IsRunning() || m_Boxes->isLockEscape);
+}
+
+TEST_F(PopupTest, SavedBoxesKeepTheirFirstActionAndReopenOnABackPressWithNothingOpen) {
+    std::string opened;
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    box->InitBoxSave(true, [&] { opened += "confirm "; });
+    box->SaveBox();
+    box->InitBoxSave(true, [&] { opened += "again "; });
+    box->SaveBox();
+    m_Boxes->AddBoxSave("Other", [&] { opened += "other "; });
+
+    m_Boxes->ProcessBackBtn(); // closes the box
+    Settle();
+    m_Boxes->ProcessBackBtn();
+    m_Boxes->ProcessBackBtn();
+    EXPECT_EQ(opened, "confirm other confirm other ");
+    box->RemoveSaveBox();
+    m_Boxes->ProcessBackBtn();
+    EXPECT_EQ(opened, "confirm other confirm other other ");
+}
+
+TEST_F(PopupTest, AnUnstackedBoxStaysOffTheStackAndMayTellTheBusOfItsClose) {
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    box->Close();
+    Settle();
+    box->isNotStack = box->isPostEventPopupClose = true;
+    int posted = 0;
+    EventDispatcher::Instance()->RegisterListener(EventID::CLOSE_POPUP,
+                                                  MakeEventCallback([&](const std::any&) { ++posted; }));
+    InappBox::Setup()->Show();
+    box->Show();
+    Settle();
+    m_Boxes->ProcessBackBtn(); // the shop is the top of the stack
+    Settle();
+    EXPECT_TRUE(box->IsRunning());
+    EXPECT_FALSE(InappBox::Setup()->IsRunning());
+
+    InappBox::Setup()->Show();
+    box->Close();
+    Settle();
+    EXPECT_EQ(posted, 1);
+    EXPECT_FALSE(box->IsRunning());
+    EXPECT_EQ(OrderOf(*InappBox::Setup()), 20);
+    EXPECT_FALSE(m_Boxes->IsEmptyStackBox());
+}
+
+TEST_F(PopupTest, ARewardCellCountsUpToANewValueOnGameTime) {
+    PopupRewardBase::Setup()->Show({{GiftType::Coin, 5}}, {});
+    Settle();
+    const Ref<RewardElement> cell = Scenes::FindFirst<RewardElement>();
+    ASSERT_TRUE(cell);
+    Time::SetScale(0);
+    cell->XValueElement(20, false);
+    Wait(1);
+    EXPECT_TRUE(cell->fxXValueObj->ActiveSelf());
+    EXPECT_EQ(cell->valueTxt->Value(), "5");
+    Time::SetScale(1);
+    Wait(0.8f);
+    EXPECT_EQ(cell->valueTxt->Value(), "20");
+    EXPECT_EQ(cell->currentValue, 5);
+    cell->XValueElement(0, false);
+    EXPECT_EQ(cell->valueTxt->Value(), "");
 }
 
 TEST_F(PopupTest, AMissingTemplateIsLoggedAndNothingIsDelivered) {

@@ -1,4 +1,5 @@
 #include "content/ui/Kit.h"
+#include "foundation/framework/SimplePool.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "presentation/widgets/MoneyInputValidator.h"
@@ -79,6 +80,74 @@ TEST_F(SmallWidgetsTest, TimedWidgetsKeepTheirTimes) {
     EXPECT_EQ(walker.Position(), Vec3(2, 0, 2));
     Wait(0.5f);
     EXPECT_FALSE(icon.ActiveSelf());
+}
+
+TEST_F(SmallWidgetsTest, AComboPlaysOnceAndGoesBackToItsPoolAfterTwoSecondsOfGameTime) {
+    const Template source("Combo", [](Object& root) {
+        const auto data = std::make_shared<SkeletonData>(SkeletonData{{}, {}, {{"animation", 0.5f}}});
+        root.Add<Effect>().skeletonGraphic = root.Add<CanvasSkeleton>(data);
+    });
+    const Ref<Effect> effect = SimplePool::Spawn(source)->Get<Effect>();
+    Step();
+    effect->ShowCombo();
+    const auto track = effect->skeletonGraphic->Current(0);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->animation, "animation");
+    EXPECT_FALSE(track->loop);
+
+    Wait(1.9f);
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(SimplePool::GetStackCount(source), 0);
+    Time::SetScale(1);
+    Wait(0.2f);
+    EXPECT_EQ(SimplePool::GetStackCount(source), 1);
+}
+
+TEST_F(SmallWidgetsTest, AFeatureButtonBobsItsPartAndSwitchesItsOutline) {
+    const auto outline = Kit::Panel(Kit::Screen("Screen", 0), "Outline", kWhite);
+    Object& button = Object::Create("Button");
+    Object& moving = button.AddChild("Moving");
+    Build([&] {
+        auto& feature = button.Add<AnimButtonFeatureBox>();
+        feature.outLine = outline;
+        feature.outLineBtn = outline;
+        feature.ogMove = moving;
+    });
+    Wait(0.48f);
+    EXPECT_NEAR(moving.LocalPosition().y, -10, 0.2f);
+    Wait(0.5f);
+    EXPECT_NEAR(moving.LocalPosition().y, 0, 0.2f);
+
+    auto& feature = *button.Get<AnimButtonFeatureBox>();
+    feature.OffOutLine();
+    EXPECT_EQ(std::pair(outline.Owner().LocalScale().x, outline->Color()), std::pair(0.01f, kWhite.WithAlpha(0)));
+    feature.OnOutLine();
+    EXPECT_EQ(std::pair(outline.Owner().LocalScale().x, outline->Color()), std::pair(1.0f, kWhite));
+
+    button.SetActive(false);
+    button.SetActive(true);
+    const float restart = moving.LocalPosition().y;
+    Wait(0.48f);
+    EXPECT_NEAR(moving.LocalPosition().y, restart - 10, 0.2f); // one bob, not two
+}
+
+TEST_F(SmallWidgetsTest, ABillboardFacesItsObjectElseTheCamera) {
+    Object& board = Object::Create("Board");
+    auto& billboard = board.Add<OrthoBillBoard>();
+    billboard.FacedObject = Object::Create("Target", {5, 0, 0});
+    Object& eye = Object::Create("Eye", {0, 0, -5});
+    eye.Add<ViewCamera>();
+    Step();
+    EXPECT_NEAR(glm::dot(board.Forward(), Vec3(1, 0, 0)), 1, 1e-4f);
+
+    billboard.FacedObject = {};
+    Step();
+    EXPECT_NEAR(glm::dot(board.Forward(), Vec3(0, 0, -1)), 1, 1e-4f);
+
+    eye.DestroyNow();
+    Step(); // with nothing to face it stays as it is
+    EXPECT_NEAR(glm::dot(board.Forward(), Vec3(0, 0, -1)), 1, 1e-4f);
 }
 
 TEST_F(SmallWidgetsTest, ClicksSwitchAndDoubleClicksAreToldApart) {
