@@ -64,6 +64,17 @@ TEST_F(Onboarding, ABoxEmptiedEarlySkipsThePlacingStepAndAnUnstockedStoreLeavesT
     EXPECT_EQ(Tutorial().m_SetPriceIndicator->Position(), Vec3());
 }
 
+TEST_F(Onboarding, TwoStepsWithinOneDelayShowOnlyTheNewer) {
+    LaunchAt(OnboardingManager::kWaitForCustomer);
+    Wait(1.5f);
+    Tutorial().NextStep(0.5f, false);
+    Tutorial().NextStep(0.5f, false);
+    Wait(0.6f);
+    EXPECT_EQ(Tutorial().Step(), OnboardingManager::kTakeCash);
+    EXPECT_FALSE(Tutorial().m_InteractCheckoutStep.front()->ActiveSelf());
+    EXPECT_TRUE(Tutorial().m_ApproveCheckoutStep.front()->ActiveSelf());
+}
+
 TEST_F(Onboarding, AStoreOpenedEarlyStartsTradingAtTheSignsStep) {
     LaunchAt(OnboardingManager::kAimAtPriceTag);
     StoreStatus::Instance()->SetIsOpen(true);
