@@ -1,6 +1,8 @@
 #include "platform/core/Time.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/CanvasGroup.h"
 #include "presentation/localization/LocalizationManager.h"
+#include "presentation/warnings/WarningCanvas.h"
 #include "presentation/warnings/WarningScreen.h"
 #include "presentation/warnings/WarningSystem.h"
 #include "support/BusinessTest.h"
@@ -39,22 +41,30 @@ TEST_F(Warnings, StoreNoticesHoldEachOtherBackButNotTheAnswersToThePlayer) {
     EXPECT_THAT(ScreenText(), AllOf(Not(HasSubstr("is waiting")), HasSubstr("no profit"), HasSubstr("box is full")));
 }
 
-TEST_F(Warnings, ABubbleGoesAfterItsLifetimeEvenUnderAModalScreen) {
+TEST_F(Warnings, ABubbleGoesAfterItsLifetimeEvenUnderAModalScreenWhileANoticeWaits) {
     LaunchWith();
+    Wait(31); // the gaps count from the launch
+    System().RaiseNoMoneyWarning();
+    const Ref<CanvasGroup> notice = Scenes::FindFirst<WarningCanvas>()->m_NoMoneyNotification;
     Object& speaker = Object::Create("Speaker");
     System().SpawnCustomerSpeech(CustomerSpeechType::EXPENSIVE, speaker, {"Tea"});
     EXPECT_EQ(speaker.Children().size(), 1u);
 
     auto& screen = Object::Create("Screen").Add<WarningScreen>();
+    Wait(0.5f);
     screen.SetShow(true);
     Wait(System().m_CustomerSpeechLifetime + 0.1f);
     EXPECT_TRUE(speaker.Children().empty());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(PlayerInteraction::Instance()->Pause());
+    EXPECT_TRUE(notice->Owner().ActiveSelf());
+    EXPECT_EQ(notice->Alpha(), 1);
 
     screen.SetShow(false);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(PlayerInteraction::Instance()->Pause());
+    Wait(3);
+    EXPECT_FALSE(notice->Owner().ActiveSelf());
 }
 
 TEST_F(Warnings, NamesFollowTheLanguageAndAMissingEntryIsLogged) {
