@@ -146,6 +146,31 @@ TEST_F(Shopping, AShelfThatIsLiftedUnderAShoppersHandLosesNoUnit) {
     EXPECT_EQ(UnitsOnDisplay(), before - customer->ShoppingCart().FirstItemCount());
 }
 
+TEST_F(Shopping, AShopperOnTheWayToALiftedShelfTakesNothingFromIt) {
+    LaunchStocked();
+    Random::SetSource([] { return 0.0; }); // the first product on display, which stands on one shelf only
+    const Ref<Customer> customer = SendShopper();
+    Random::Seed(1);
+    const int id = customer->ShoppingList().FirstItemID();
+    const auto slots = DisplayManager::Instance()->GetDisplaySlots(id, true);
+    ASSERT_FALSE(slots.empty());
+    const Ref<Display> display = slots.front()->Display();
+    ASSERT_TRUE(std::ranges::all_of(slots, [&](const auto& slot) { return slot->Display() == display; }));
+    const auto units = [&] {
+        int count = 0;
+        for (const Ref<DisplaySlot>& slot : display->Slots())
+            count += slot->ProductCount();
+        return count;
+    };
+    const int before = units();
+
+    Step();
+    display->StartPlacingMode();
+    Wait(40);
+    EXPECT_EQ(units(), before);
+    EXPECT_EQ(customer->ShoppingCart().Products.ValueOr(id, 0), 0);
+}
+
 TEST_F(Shopping, CustomersTurnBackAtAClosedDoorAndCountForNothing) {
     LaunchStocked();
     CustomerManager::Instance()->SetCanSpawnCustomer(true);

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "world/displays/DisplayManager.h"
 #include "world/displays/DisplaySlot.h"
+#include "world/interaction/PlayerInteraction.h"
 
 namespace tb {
 
@@ -82,6 +83,9 @@ void Display::OnLifted() {
     RemoveFromDisplayManagerWhileCarrying();
     SetEnablePriceTagColliders(false);
     SetEnableLabelColliders(false);
+    // Shoppers on their way to it look for another shelf.
+    if (const Ref<PlayerInteraction> player = PlayerInteraction::Instance())
+        player->onDisplayMoved.Raise(this);
 }
 
 void Display::OnPlaced() {

@@ -10,6 +10,10 @@ namespace tb {
 
 void DisplayManager::Start() {
     m_DisplayDatas = SaveManager::Instance()->Progression->DisplayDatas;
+    LoadDisplayData();
+}
+
+void DisplayManager::LoadDisplayData() {
     for (const auto& record : *m_DisplayDatas) {
         if (record->FurnitureID == -1)
             LoadFurnitureID(*record);

@@ -45,6 +45,8 @@ public:
 
 private:
     void Start() override;
+    /// Replaces the scene's default displays by the saved ones, or by fresh copies of themselves when none is saved.
+    void LoadDisplayData();
 
     RecordList<DisplayData> m_DisplayDatas = NewRecordList<DisplayData>();
     std::vector<Ref<Display>> m_Displays;
