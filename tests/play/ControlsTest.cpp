@@ -1,11 +1,13 @@
 #include "management/store/OpenCloseSignAnimation.h"
 #include "management/store/StoreStatus.h"
 #include "management/store/StoreStatusSign.h"
+#include "platform/physics/Collider.h"
 #include "presentation/lighting/StoreLightManager.h"
 #include "support/ShopkeeperTest.h"
 #include "world/boxes/Box.h"
 #include "world/displays/Display.h"
 #include "world/displays/DisplaySlot.h"
+#include "world/fixtures/Mop.h"
 #include "world/interaction/PlayerInteraction.h"
 #include "world/player/FirstPersonController.h"
 #include "world/pricing/PriceTag.h"
@@ -80,6 +82,24 @@ TEST_P(Controls, WorksTheLightsAndTheSign) {
     EXPECT_FALSE(faces->m_OpenSign->ActiveSelf()) << "the second toggle stops the first";
     EXPECT_TRUE(faces->m_CloseSign->ActiveSelf());
     EXPECT_EQ(faces->m_CloseSign->LocalScale(), faces->m_DefaultScale);
+}
+
+TEST_P(Controls, AMopIsAimedAtButRefusesTheUse) {
+    const Ray aim = Hub().AimRay();
+    Object& mop = Object::Create("Mop", aim.origin + aim.direction * 1.5f);
+    mop.SetLayer(Layer::Interactable);
+    mop.Add<BoxCollider>(Vec3(0.3f)).SetTrigger(true);
+    const Ref<Mop> target = mop.Add<Mop>();
+    Step();
+    ASSERT_EQ(Hub().m_CurrentInteractable, target.As<IInteractable>());
+    EXPECT_FALSE(Shows("Use")) << "it offers no hint";
+
+    Do("device keyboard");
+    Do("key Mouse1");
+    Step();
+    EXPECT_FALSE(Hub().InInteraction());
+    EXPECT_EQ(Hub().m_CurrentInteractable, target.As<IInteractable>());
+    EXPECT_FALSE(Hub().Owner().Get<MopInteraction>()->Enable());
 }
 
 TEST_P(Controls, ADisplayMovesOnlyAfterAFullHoldOnIt) {

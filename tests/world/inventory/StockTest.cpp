@@ -7,6 +7,7 @@
 #include "world/catalogue/IDManager.h"
 #include "world/fixtures/MysteryBox.h"
 #include "world/grids/GridPreviews.h"
+#include "world/grids/ItemPosition.h"
 #include "world/inventory/DeliveryManager.h"
 #include "world/inventory/InventoryManager.h"
 
@@ -86,6 +87,34 @@ TEST_F(Stock, APreviewReplacesTheLastOne) {
     preview.Validate();
     preview.Validate();
     EXPECT_EQ(int(root.Children().size()), grid.productCount + 1);
+}
+
+TEST_F(Stock, ARackPreviewStandsItsBoxesOnTheGrid) {
+    Object& root = Object::Create("Preview");
+    const BoxSO& type = *IDManager::Instance()->Boxes().front();
+    root.Add<DummyBoxGenerator>().m_OpenBoxPrefabs = {type.BoxPrefab};
+    BoxGridLayout3D& preview = root.Add<BoxGridLayout3D>();
+    preview.Box = &type;
+    preview.CustomGridLayout = type.GridLayout;
+    preview.CustomGridLayout.scaleMultiplier = 0.5f;
+    preview.OpenBox = false;
+    preview.Validate();
+    EXPECT_TRUE(preview.Items().empty()) << "no closed box of that size";
+
+    preview.OpenBox = true;
+    preview.SetSavedChanges(true);
+    preview.Validate();
+    preview.Validate();
+    const BoxGridLayout& grid = preview.CustomGridLayout;
+    ASSERT_GT(grid.boxCount, 1);
+    ASSERT_EQ(int(preview.Items().size()), grid.boxCount);
+    EXPECT_EQ(int(root.Children().size()), grid.boxCount);
+    EXPECT_FALSE(preview.SavedChanges());
+    for (int n = 0; n < grid.boxCount; ++n) {
+        const Object& box = *preview.Items()[n];
+        EXPECT_EQ(box.LocalPosition(), ItemPosition::GetPosition(grid, n)) << n;
+        EXPECT_EQ(box.LocalScale(), Vec3(0.5f)) << n;
+    }
 }
 
 } // namespace
