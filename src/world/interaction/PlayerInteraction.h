@@ -40,6 +40,7 @@ public:
     Signal<bool> onHoldingStateChanged;
     Signal<float> onHolding;
     Signal<> onDisable;
+    /// A display has been lifted to be moved.
     Signal<Ref<Display>> onDisplayMoved;
     Signal<bool> onStartedMovingFurniture;
 
