@@ -18,10 +18,19 @@
 #include "support/WithServices.h"
 
 namespace tb {
+
+struct StockRecord {
+    int count = 0;
+
+    TB_FIELDS(count)
+};
+
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Remote = RemoteConfigController;
 
 class OnlineServicesTest : public WithServices<EngineTest> {
@@ -103,6 +112,39 @@ TEST_F(OnlineServicesTest, ABadAnswerEndsTheWaitAndLeavesTheDefaults) {
         EXPECT_EQ(Remote::GetIntConfig("n", 0), 0) << body.substr(0, 20);
     }
     EXPECT_TRUE(Logged("Fetch throttled until "));
+}
+
+TEST_F(OnlineServicesTest, TheOlderStartSetsItsDefaultAndFetchesPastTheCache) {
+    const Json settings = {{"hosts", {{"remoteConfig", m_Server.Url("/config")}}}};
+    m_Server.Serve("/config", R"({"n": 1})");
+    FetchFromServer();
+    UseSettings(settings);
+    Boot();
+    GameServices::Instance().InitializeRemoteConfig();
+    ASSERT_TRUE(PumpUntil([this] { Step(); }, AnalyticsController::firebaseInitialized));
+    EXPECT_TRUE(Logged("Remote Config defaults set."));
+    EXPECT_TRUE(Remote::InitSuccess());
+    EXPECT_EQ(m_Server.Requests().size(), 2); // the cached values were fresh
+    EXPECT_EQ(Services::RemoteConfig().Value("welcome_message"), "Welcome to Tillbrook!");
+}
+
+TEST_F(OnlineServicesTest, AStoreItemOfTheBackendIsReadIntoARecord) {
+    m_Server.Serve("/store", R"({"v2": {"Config": [{"count": 1}, {"count": 7, "extra": 0}, "no record"]}})");
+    Start({{"hosts", {{"backend", m_Server.Url("/store")}}}});
+    Names answers;
+    const auto ask = [&](const std::string& version, std::size_t position) {
+        Remote::GetStoreConfig<StockRecord>(
+            version, position, [&](StockRecord record) { answers.push_back(std::to_string(record.count)); },
+            [&answers, version](const std::string& error) { answers.push_back(version + " " + error); });
+    };
+    ask("v2", 1);
+    ask("v2", 3);
+    ask("v2", 2); // neither callback: the bad record is logged
+    ask("v1", 0);
+    ASSERT_TRUE(PumpUntil([this] { Step(); },
+                          [&] { return answers.size() == 3 && Logged("StockRecord , key v2, exception: "); }));
+    Step(3);
+    EXPECT_THAT(answers, UnorderedElementsAre("7", "v2 The store has no such item", StartsWith("v1 ")));
 }
 
 TEST_F(OnlineServicesTest, AMinuteOfflineGivesUpForTheRunButReachabilityIsStillReported) {

@@ -199,6 +199,21 @@ TEST_F(PopupTest, ARewardCellCountsUpToANewValueOnGameTime) {
     EXPECT_EQ(cell->valueTxt->Value(), "");
 }
 
+TEST_F(PopupTest, ALoginThatTakesTooLongSwapsTheOverlayForAMessage) {
+    const Ref<WaitingBox> overlay = WaitingBox::Setup();
+    overlay->ShowWaiting(false, "Connecting", false, false);
+    m_Boxes->StartRoutine(NetHelper::TimeOutLogin());
+    Wait(4.8f);
+    EXPECT_TRUE(overlay->IsRunning());
+    Wait(0.4f);
+    EXPECT_FALSE(overlay->IsRunning());
+    const Ref<ConfirmBox> box = ConfirmBox::Setup();
+    EXPECT_EQ(box->messegerText->Value(), "Can't Connect to Server. Please connect try again");
+    Do("press ConfirmBox/Modal/Card/Buttons/Yes");
+    Settle();
+    EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
+}
+
 TEST_F(PopupTest, AMissingTemplateIsLoggedAndNothingIsDelivered) {
     bool delivered = false;
     m_Boxes->GetBoxAsync<ConfirmBox>({}, {}, [&](Ref<ConfirmBox>) { delivered = true; }, "UI/Nothing");
