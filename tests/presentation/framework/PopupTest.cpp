@@ -11,6 +11,7 @@
 #include "presentation/framework/BoxController.h"
 #include "presentation/framework/ConfirmBox.h"
 #include "presentation/framework/WaitingBox.h"
+#include "services/framework/GiftDatabase.h"
 #include "services/framework/IapController.h"
 #include "services/framework/InappBox.h"
 #include "services/framework/PopupRewardBase.h"
@@ -20,6 +21,8 @@
 namespace tb {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class PopupTest : public WithServices<PlayTest> {
 protected:
@@ -220,6 +223,21 @@ TEST_F(PopupTest, AMissingTemplateIsLoggedAndNothingIsDelivered) {
     Step(2);
     EXPECT_TRUE(Logged("There is no template at UI/Nothing"));
     EXPECT_FALSE(delivered || m_Boxes->isLockEscape);
+}
+
+TEST_F(PopupTest, AClaimGrantsByKindAndReportsWhichWayItWent) {
+    const DateTime now = DateTime::Now();
+    GiftDatabase::Claim(GiftType::Coin, -30, Reason::none);
+    GiftDatabase::Claim(GiftType::Coin, 0, Reason::daily_login);
+    GiftDatabase::Claim(GiftType::X2WeeklyChallgeneItem, 600, Reason::weekly_challenge); // always a duration
+    GiftDatabase::Claim(GiftType::IceItem, 3600, Reason::none);
+    GiftDatabase::Claim(GiftType::StarCampain, 4, Reason::none); // reported, not kept
+    Step();
+    EXPECT_EQ(UseProfile::Coin(), 50 - 30);
+    EXPECT_EQ(UseProfile::GetTimeEndUnlimitedItem(GiftType::X2WeeklyChallgeneItem), now + 10min);
+    EXPECT_EQ(UseProfile::GetNumItem(GiftType::IceItem), 2 + 3600);
+    EXPECT_EQ(TakeClaims(), (Names{"Coin Sink 30", "Coin Sink 0", "X2WeeklyChallgeneItem Source 600",
+                                   "IceItem Source 3600", "StarCampain Source 4"}));
 }
 
 TEST_F(PopupTest, APackIsBoughtWithCoinsAndGrantedOnce) {
