@@ -49,7 +49,7 @@ private:
 
 struct Shared {
     ActionQueue queue;
-    std::atomic<std::thread::id> mainThread;
+    std::atomic<std::thread::id> _mainThread;
     std::atomic<bool> hasRunner = false;
 };
 
@@ -71,7 +71,7 @@ void RunLoggingFailure(const ActionInfo& info) {
 
 class ThreadRunner final : public Component {
     void OnCreate() override {
-        m_Budget = BaseLibConfig::InstanceOrDefault().threadCatchUpSingleFrameCommand;
+        _threadCatchupSingleFrameCommand = BaseLibConfig::InstanceOrDefault().threadCatchUpSingleFrameCommand;
         MainThreadRegister();
         RunLocal<Shared>().hasRunner = true;
         StartRoutine(Drain());
@@ -79,23 +79,25 @@ class ThreadRunner final : public Component {
 
     // Once the budget is spent, a backlog drains one ordinary action a frame until the queue is found empty.
     Routine Drain() {
-        ActionQueue& queue = RunLocal<Shared>().queue;
         for (;;) {
-            for (int count = 0; queue.Peek() != ActionQueue::Head::None; ++count) {
-                if (count > m_Budget && queue.Peek() == ActionQueue::Head::Ordinary)
+            for (_thisFrameCommandCount = 0; _actionQueue.Peek() != ActionQueue::Head::None; ++_thisFrameCommandCount) {
+                if (_thisFrameCommandCount > _threadCatchupSingleFrameCommand &&
+                    _actionQueue.Peek() == ActionQueue::Head::Ordinary)
                     co_await NextFrame();
-                RunLoggingFailure(queue.Take());
+                RunLoggingFailure(_actionQueue.Take());
             }
             co_await NextFrame();
         }
     }
 
-    int m_Budget = 0;
+    ActionQueue& _actionQueue = RunLocal<Shared>().queue;
+    int _threadCatchupSingleFrameCommand = 0;
+    int _thisFrameCommandCount = 0; // actions run since the count was last reset
 };
 
 } // namespace
 
-void MainThreadRegister() { RunLocal<Shared>().mainThread = std::this_thread::get_id(); }
+void MainThreadRegister() { RunLocal<Shared>()._mainThread = std::this_thread::get_id(); }
 
 void RunnerInitializer() {
     Object& object = Object::Create("Thread Runner");
@@ -106,7 +108,7 @@ void RunnerInitializer() {
 bool IsOnMainThread() { return RunLocal<Shared>().hasRunner && !IsOnOtherThread(); }
 
 bool IsOnOtherThread() {
-    const std::thread::id mainThread = RunLocal<Shared>().mainThread;
+    const std::thread::id mainThread = RunLocal<Shared>()._mainThread;
     return mainThread != std::thread::id() && mainThread != std::this_thread::get_id();
 }
 
