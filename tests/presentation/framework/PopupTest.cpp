@@ -327,6 +327,30 @@ TEST_F(PopupTest, ARewardMayOpenTheNextAndItsAnimationsReturnToTheirPool) {
     EXPECT_TRUE(m_Boxes->IsEmptyStackBox());
 }
 
+TEST_F(PopupTest, ACellCountsToANewValueOnGameTime) {
+    PopupRewardBase::Setup()->Show({{GiftType::Coin, 5}}, {});
+    Settle();
+    const Ref<RewardElement> cell = Scenes::FindFirst<RewardElement>();
+    ASSERT_TRUE(cell);
+    const auto shown = [&] { return cell->valueTxt->Value(); };
+    Time::SetScale(0);
+    cell->XValueElement(20, false);
+    Wait(1);
+    EXPECT_EQ(shown(), "5");
+    Time::SetScale(1);
+    Wait(0.4f);
+    EXPECT_GT(std::stoi(shown()), 5);
+    EXPECT_LT(std::stoi(shown()), 20);
+    Wait(0.5f);
+    EXPECT_EQ(shown(), "20");
+
+    cell->XValueElement(120, true);
+    Wait(1);
+    EXPECT_EQ(shown(), "2m");
+    cell->XValueElement(0, false);
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(PopupTest, AClosingBoxGivesUpItsOwnEntryAndNoOther) {
     InappBox::Setup()->Show();
     const Ref<ConfirmBox> box = ConfirmBox::Setup();
