@@ -184,24 +184,6 @@ TEST_F(PopupTest, AnUnstackedBoxStaysOffTheStackAndMayTellTheBusOfItsClose) {
     EXPECT_FALSE(m_Boxes->IsEmptyStackBox());
 }
 
-TEST_F(PopupTest, ARewardCellCountsUpToANewValueOnGameTime) {
-    PopupRewardBase::Setup()->Show({{GiftType::Coin, 5}}, {});
-    Settle();
-    const Ref<RewardElement> cell = Scenes::FindFirst<RewardElement>();
-    ASSERT_TRUE(cell);
-    Time::SetScale(0);
-    cell->XValueElement(20, false);
-    Wait(1);
-    EXPECT_TRUE(cell->fxXValueObj->ActiveSelf());
-    EXPECT_EQ(cell->valueTxt->Value(), "5");
-    Time::SetScale(1);
-    Wait(0.8f);
-    EXPECT_EQ(cell->valueTxt->Value(), "20");
-    EXPECT_EQ(cell->currentValue, 5);
-    cell->XValueElement(0, false);
-    EXPECT_EQ(cell->valueTxt->Value(), "");
-}
-
 TEST_F(PopupTest, ALoginThatTakesTooLongSwapsTheOverlayForAMessage) {
     const Ref<WaitingBox> overlay = WaitingBox::Setup();
     overlay->ShowWaiting(false, "Connecting", false, false);
@@ -336,6 +318,7 @@ TEST_F(PopupTest, ACellCountsToANewValueOnGameTime) {
     Time::SetScale(0);
     cell->XValueElement(20, false);
     Wait(1);
+    EXPECT_TRUE(cell->fxXValueObj->ActiveSelf());
     EXPECT_EQ(shown(), "5");
     Time::SetScale(1);
     Wait(0.4f);
@@ -343,6 +326,7 @@ TEST_F(PopupTest, ACellCountsToANewValueOnGameTime) {
     EXPECT_LT(std::stoi(shown()), 20);
     Wait(0.5f);
     EXPECT_EQ(shown(), "20");
+    EXPECT_EQ(cell->currentValue, 5); // the count-up only shows the new value
 
     cell->XValueElement(120, true);
     Wait(1);
