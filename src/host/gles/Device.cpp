@@ -8,6 +8,9 @@ namespace {
 constexpr int kMostMipmaps = 5;
 constexpr int kBand = 1 << kMostMipmaps; // rows uploaded at a time, so that an atlas needs no second copy
 constexpr float kAnisotropy = 8;
+// A software renderer rasterises only once it is flushed, on threads of its own, while the calling thread alone runs
+// the vertex shaders. Flushing this often lets the two overlap instead of taking turns.
+constexpr int kTrianglesPerFlush = 10'000;
 
 int MipmapsOf(const Texture& texture) {
     return std::min(int(std::bit_width(unsigned(std::min(texture.Width(), texture.Height())))) - 1, kMostMipmaps);
@@ -116,6 +119,11 @@ void Device::DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int
                             gl::Offset(firstIndex * sizeof(std::uint32_t)), instances);
     ++m_Figures.drawCalls;
     m_Figures.triangles += int(indexCount / 3) * instances;
+    m_UnflushedTriangles += int(indexCount / 3) * instances;
+    if (m_IsSoftware && m_UnflushedTriangles >= kTrianglesPerFlush) {
+        glFlush();
+        m_UnflushedTriangles = 0;
+    }
 }
 
 void Device::DrawScreen() {

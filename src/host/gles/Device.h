@@ -52,6 +52,7 @@ private:
     };
 
     bool m_IsSoftware;
+    int m_UnflushedTriangles = 0;
     std::unordered_map<const Texture*, StoredTexture> m_Textures;
     std::unordered_map<const Mesh*, StoredMesh> m_Meshes;
     gl::Sampler m_Samplers[2][2]; // by filter, then by wrapping
