@@ -27,13 +27,16 @@ BusyStore::~BusyStore() {
 Json BusyStore::Play(int seconds) {
     m_Tool->Run("stats");
     m_FewestCustomers = std::numeric_limits<int>::max();
+    long customerSeconds = 0;
     for (int second = 0; second < seconds; ++second) {
         const int customers = int(Scenes::FindAll<Customer>().size());
         m_FewestCustomers = std::min(m_FewestCustomers, customers);
+        customerSeconds += customers;
         for (int missing = std::min(kCustomers - customers, 2); missing > 0; --missing)
             CustomerManager::Instance()->SpawnCustomer();
         m_Tool->Wait(1);
     }
+    m_MeanCustomers = double(customerSeconds) / std::max(seconds, 1);
     return m_Tool->Run("stats");
 }
 

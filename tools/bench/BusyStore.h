@@ -18,11 +18,14 @@ public:
     Json Play(int seconds);
     /// The fewest that were about during the last `Play`.
     int FewestCustomers() const { return m_FewestCustomers; }
+    /// How many were about during the last `Play`, on average.
+    double MeanCustomers() const { return m_MeanCustomers; }
 
 private:
     std::filesystem::path m_Saves;
     std::optional<Playtest> m_Tool;
     int m_FewestCustomers = 0;
+    double m_MeanCustomers = 0;
 };
 
 } // namespace tb
