@@ -317,6 +317,31 @@ TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     EXPECT_TRUE(Logged("Can't spawn furniture with id: 404"));
 }
 
+// A model may gain or lose slots between versions: each piece keeps exactly one record a slot, whatever the save says.
+TEST_F(SavedFurnitureTest, SavedSlotListsAreFittedToTheirModel) {
+    Json save = Fixture("stocked_store.json");
+    Json& shelfSlots = save["Progression"]["DisplayDatas"][0]["DisplaySlots"];
+    const Json firstSlot = shelfSlots[0];
+    for (int extra = 0; extra < 40; ++extra)
+        shelfSlots.push_back({{"Products", {{"1", 1}}}});
+    save["Storage"] = {{"Purchased", true}, {"StorageLevel", 1}};
+    save["Progression"]["RackDatas"] = Json::parse(R"([{
+        "FurnitureID": 5, "Transform": {"Position": {"x": -9, "y": 0, "z": 2.2}}, "RackSlots": [{"ProductID": 2}]}])");
+    WriteSave(save);
+    Launch();
+
+    const Ref<Display> shelf = DisplayManager::Instance()->Displays()[0];
+    const Ref<Rack> rack = RackManager::Instance()->Racks()[0];
+    ASSERT_GT(rack->RackSlots().size(), 1u);
+    const Json saved = State()["Progression"];
+    EXPECT_EQ(saved["DisplayDatas"][0]["DisplaySlots"].size(), shelf->Slots().size());
+    EXPECT_EQ(saved["DisplayDatas"][0]["DisplaySlots"][0]["Products"], firstSlot["Products"]);
+    EXPECT_TRUE(Logged("A saved display has"));
+    EXPECT_EQ(saved["RackDatas"][0]["RackSlots"].size(), rack->RackSlots().size());
+    EXPECT_EQ(rack->RackSlots()[0]->Data()->ProductID, 2);
+    EXPECT_EQ(rack->RackSlots()[1]->Data()->ProductID, -1);
+}
+
 TEST_F(SavedFurnitureTest, ThePriceMenuRoundsHalvesToTheEvenCentAndColoursTheProfit) {
     Json save = Fixture("stocked_store.json");
     save["Price"] = {{"Prices", {{{"ProductID", 1}, {"Price", 1.0}}}},

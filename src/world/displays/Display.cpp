@@ -1,9 +1,9 @@
 #include "world/displays/Display.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "world/displays/DisplayManager.h"
 #include "world/displays/DisplaySlot.h"
+#include "world/furniture/PieceLoader.h"
 #include "world/interaction/PlayerInteraction.h"
 
 namespace tb {
@@ -45,15 +45,7 @@ void Display::SetData(std::shared_ptr<DisplayData> data) {
 
 void Display::Initialize() {
     Owner().SetPose(m_DisplayData->Transform.Position, m_DisplayData->Transform.Rotation);
-    auto& quantities = m_DisplayData->DisplaySlots;
-    if (quantities.size() > m_DisplaySlots.size())
-        Log::Warning("A saved display has {} slots, but its model has {}", quantities.size(), m_DisplaySlots.size());
-    quantities.resize(m_DisplaySlots.size());
-    for (std::size_t i = 0; i < quantities.size(); ++i) {
-        if (!quantities[i])
-            quantities[i] = std::make_shared<ItemQuantity>();
-        m_DisplaySlots[i]->SetData(quantities[i]);
-    }
+    AdoptSlotRecords(m_DisplayData->DisplaySlots, m_DisplaySlots, "display");
 }
 
 void Display::SetEnablePriceTagColliders(bool enable) {

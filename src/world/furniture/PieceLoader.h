@@ -39,6 +39,21 @@ std::vector<Ref<Kind>> LoadPieces(Object& manager, const RecordList<Record>& rec
     return pieces;
 }
 
+/// Hands each of a piece's slots its saved record, in order. Records beyond the model's slots are logged and dropped;
+/// slots without one get a blank record, which joins the saved list.
+template <class Record, class Slot>
+void AdoptSlotRecords(std::vector<std::shared_ptr<Record>>& records, const std::vector<Ref<Slot>>& slots,
+                      std::string_view piece) {
+    if (records.size() > slots.size())
+        Log::Warning("A saved {} has {} slots, but its model has {}", piece, records.size(), slots.size());
+    records.resize(slots.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i])
+            records[i] = std::make_shared<Record>();
+        slots[i]->SetData(records[i]);
+    }
+}
+
 template <class List, class Item> void AddOnce(List& list, const Item& item) {
     if (std::ranges::find(list, item) == list.end())
         list.push_back(item);

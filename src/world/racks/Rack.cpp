@@ -1,6 +1,6 @@
 #include "world/racks/Rack.h"
 
-#include "platform/core/Log.h"
+#include "world/furniture/PieceLoader.h"
 #include "world/racks/RackManager.h"
 #include "world/racks/RackSlot.h"
 
@@ -28,14 +28,7 @@ void Rack::SetData(std::shared_ptr<RackData> data) {
 
 void Rack::Initialize() {
     Owner().SetPose(m_RackData->Transform.Position, m_RackData->Transform.Rotation);
-    auto& records = m_RackData->RackSlots;
-    if (records.size() > m_RackSlots.size())
-        Log::Warning("A saved rack has {} slots, but its model has {}", records.size(), m_RackSlots.size());
-    while (records.size() < m_RackSlots.size())
-        records.push_back(std::make_shared<RackSlotData>());
-    records.resize(m_RackSlots.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        m_RackSlots[i]->SetData(records[i]);
+    AdoptSlotRecords(m_RackData->RackSlots, m_RackSlots, "rack");
 }
 
 void Rack::SetEnableBoxColliders(bool enable) {
