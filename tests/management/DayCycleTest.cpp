@@ -79,6 +79,7 @@ TEST_F(DayCycle, FinishingEarlyStopsTheOldClockAndSkippingTimeEndsTheDay) {
     Do("key T");
     Step(2);
     EXPECT_TRUE(Clock().IsDayFinished());
+    EXPECT_EQ(Shown(), "09:00 PM"); // skipped from the morning, past noon unseen
 }
 
 TEST_F(DayCycle, ASaveMadeAtTheDaysEndFinishesThatDayAgainWithoutBillingTwice) {

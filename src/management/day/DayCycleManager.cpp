@@ -119,8 +119,10 @@ void DayCycleManager::ResumeClock() {
 }
 
 void DayCycleManager::ShowClosingTime() {
+    const int closingHour = m_DayStartingTime + m_DayDurationInGameTime;
     m_CurrentTimeInMinutes = 0;
-    m_CurrentTimeInHours = FoldHour(m_DayStartingTime + m_DayDurationInGameTime);
+    m_CurrentTimeInHours = FoldHour(closingHour);
+    m_AM = closingHour < 12; // skipped time never passed the clock through noon
     OnFullHour.Raise();
     OnTimeChanged.Raise();
 }
