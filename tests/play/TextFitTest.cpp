@@ -1,5 +1,6 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/BusinessTest.h"
 
 #include <map>
@@ -73,6 +74,22 @@ TEST_P(TextFit, NothingIsClippedInTheAppsOrMenusOfAFullStore) {
         Open(path);
     Wait(1);
     Open("Main Menu/Card/New Game");
+    EXPECT_THAT(m_Clipped, testing::IsEmpty());
+}
+
+TEST_P(TextFit, TheOrderingTipKeepsClearOfAWideClockAndBalance) {
+    Json save = Fixture("every_field.json"); // half way through the tutorial, with goods in the cart
+    save["Progression"]["Money"] = 123456.78;
+    save["Progression"]["CurrentDay"] = 60;
+    Watch(save);
+    Do("goto Computer");
+    Do("aim Computer");
+    Open("Game Screen/Buttons/Use");
+    Open("Computer Screen/Desktop/Windows/Market/Title Bar/Tools/Cart");
+    const auto right = [](std::string_view path) { return UiRect::Of(Playtest::Find(path)).ScreenRect()->max.x; };
+    const auto left = [](std::string_view path) { return UiRect::Of(Playtest::Find(path)).ScreenRect()->min.x; };
+    EXPECT_GT(left("Tutorial/Strip/Order/Margin/Card"), right("HUD/Level"));
+    EXPECT_LT(right("Tutorial/Strip/Order/Margin/Card"), left("HUD/Status"));
     EXPECT_THAT(m_Clipped, testing::IsEmpty());
 }
 

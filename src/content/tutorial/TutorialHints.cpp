@@ -1,4 +1,5 @@
 #include "content/tutorial/TutorialParts.h"
+#include "content/ui/KeepsClear.h"
 #include "content/ui/Kit.h"
 #include "customers/checkout/Checkout.h"
 #include "customers/checkout/CheckoutManager.h"
@@ -94,7 +95,15 @@ class HintColumn {
 public:
     HintColumn(Object& screen, std::string name, Vec2 corner, Vec2 offset, bool slim = false)
         : m_Column(Kit::Column(screen, name, 0).At(corner, offset).Width(slim ? kStripWidth : kCardWidth)),
-          m_Pointers(Kit::Box(screen, name + " Pointers")), m_Slim(slim) {}
+          m_Pointers(Kit::Box(screen, name + " Pointers")), m_Slim(slim) {
+        if (!slim)
+            return;
+        // The clock and the balance grow with their figures.
+        KeepsClear& clear = m_Column.Add<KeepsClear>();
+        clear.m_Other = UiRect::Of(*Require("HUD/Status"));
+        clear.m_Widest = kStripWidth;
+        clear.m_Gap = Theme::kGap;
+    }
 
     /// Inactive.
     Object& Add(std::string name, std::string_view icon, std::vector<Cue> cues, Ref<Object> parent = {}) const {
