@@ -55,6 +55,10 @@ protected:
         Press(fmt::format("Body/Products/Filters/{}/Popup/Panel/List/Content/Option[{}]", filter, option));
     }
 
+    std::string Chosen(const std::string& filter) {
+        return Playtest::Find(InWindow("Body/Products/Filters/" + filter + "/Caption")).Get<Text>()->Value();
+    }
+
     void OrderAShelf() {
         Open("Market", "Furniture");
         Press("Body/Furniture/List/Content/Piece/Bottom/Add");
@@ -104,6 +108,7 @@ TEST_P(AtTheComputer, SearchingAndFilteringNarrowTheCatalogueWithoutEndingTheDay
 
     Choose("allDisplays", 2); // fridges
     EXPECT_EQ(ProductsShown(), 0u);
+    EXPECT_EQ(Chosen("allDisplays"), "Fridge");
     Press("Body/Products/Filters/Search");
     Do("key Backspace");
     Do("key Return");
@@ -114,6 +119,7 @@ TEST_P(AtTheComputer, SearchingAndFilteringNarrowTheCatalogueWithoutEndingTheDay
     EXPECT_EQ(ProductsShown(), all);
     Choose("allCategories", 4); // books
     EXPECT_EQ(ProductsShown(), 0u);
+    EXPECT_EQ(Chosen("allCategories"), "Books");
 }
 
 TEST_P(AtTheComputer, AnOrderStaysUnderTheCapSurvivesASaveAndIsPaidBookedAndDelivered) {

@@ -61,13 +61,19 @@ void BuildFurnitureCard(Object& root) {
     item.m_ProductNameText = Kit::Label(FillCard(root, item).details, "Name", "", Theme::kStrong);
 }
 
-/// Only its first option is in the player's language: the filter matches the others by their text.
-Ref<Dropdown> AddFilter(Object& parent, const std::string& key, std::span<const char* const> values) {
+/// The filter matches the options past the first by their text, the names of `table`'s keys, so the player reads
+/// that table's words for them instead.
+Ref<Dropdown> AddFilter(Object& parent, const std::string& key, const std::string& table,
+                        std::span<const char* const> values) {
     const auto dropdown = Kit::Dropdown(parent, key).Width(280);
-    const auto fill = [&filter = *dropdown, key, values] {
+    const auto fill = [&filter = *dropdown, key, table, values] {
         std::vector<std::string> options{Localization::Get(Words(key))};
-        options.insert(options.end(), values.begin(), values.end());
-        filter.SetOptions(std::move(options));
+        std::vector<std::string> shown = options;
+        for (const char* value : values) {
+            options.emplace_back(value);
+            shown.push_back(Localization::Get({table, value}));
+        }
+        filter.SetOptions(std::move(options), std::move(shown));
     };
     dropdown.Get<Image>()->SetColor(Theme::kCard);
     fill();
@@ -81,8 +87,8 @@ void FillProductsTab(const Kit::Widget<UiRect>& page, MarketShoppingCart& cart) 
     const auto filters = Kit::Box(page, "Filters").Row(Theme::kGap, {kMargin, 10, kMargin, 6});
     viewer.m_SearchBar = Kit::InputField(filters, "Search", Words("search"), Theme::kBody).Grow();
     viewer.m_SearchBar->Get<Image>()->SetColor(Theme::kCard);
-    viewer.m_StorageTypeDropdown = AddFilter(filters, "allDisplays", kDisplayTypeNames);
-    viewer.m_ProductTypeDropdown = AddFilter(filters, "allCategories", kCategoryNames);
+    viewer.m_StorageTypeDropdown = AddFilter(filters, "allDisplays", "DisplayTypes", kDisplayTypeNames);
+    viewer.m_ProductTypeDropdown = AddFilter(filters, "allCategories", "Categories", kCategoryNames);
 
     const auto list = Kit::GridList(page, "List", kCardSize, 10, {kMargin, 4, kMargin, kMargin}).Grow();
     viewer.m_SalesItems.m_Template = {"Product", BuildProductCard};

@@ -16,8 +16,9 @@ void Dropdown::OnDisable() {
     Close();
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(std::vector<std::string> options, std::vector<std::string> shown) {
     m_Options = std::move(options);
+    m_Shown = std::move(shown);
     Close();
     SetValueWithoutNotify(m_Value);
 }
@@ -32,7 +33,11 @@ void Dropdown::SetValue(int index) {
 void Dropdown::SetValueWithoutNotify(int index) {
     m_Value = std::max(std::min(index, int(m_Options.size()) - 1), 0);
     if (m_Caption)
-        m_Caption->SetText(m_Options.empty() ? "" : m_Options[m_Value]);
+        m_Caption->SetText(m_Options.empty() ? "" : Shown(m_Value));
+}
+
+const std::string& Dropdown::Shown(int index) const {
+    return index < int(m_Shown.size()) ? m_Shown[index] : m_Options[index];
 }
 
 bool Dropdown::IsOpen() const { return m_Popup && m_Popup->Owner().ActiveSelf(); }
@@ -56,7 +61,7 @@ void Dropdown::FillList() {
     while (!content.Children().empty())
         content.Children().back()->DestroyNow();
     for (int i = 0; i < int(m_Options.size()); ++i) {
-        m_AddItem(content, m_Options[i], i == m_Value)->onClick.Connect(this, [this, i] {
+        m_AddItem(content, Shown(i), i == m_Value)->onClick.Connect(this, [this, i] {
             Close();
             SetValue(i);
         });

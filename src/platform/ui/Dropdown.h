@@ -18,8 +18,9 @@ public:
     Signal<int> onValueChanged;
 
     const std::vector<std::string>& Options() const { return m_Options; }
-    /// Keeps the value as far as it can, and raises nothing.
-    void SetOptions(std::vector<std::string> options);
+    /// Keeps the value as far as it can, and raises nothing. `shown` is what the player reads for each option, where
+    /// that is not the option itself.
+    void SetOptions(std::vector<std::string> options, std::vector<std::string> shown = {});
     int Value() const { return m_Value; }
     /// Clamped to the options.
     void SetValue(int index);
@@ -35,8 +36,10 @@ private:
     void OnClick(const Pointer&) override { Open(); }
     void FillList();
     void PlacePanel();
+    const std::string& Shown(int index) const;
 
     std::vector<std::string> m_Options;
+    std::vector<std::string> m_Shown;
     int m_Value = 0;
 };
 
