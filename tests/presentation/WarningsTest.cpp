@@ -27,7 +27,7 @@ TEST_F(Warnings, StoreNoticesHoldEachOtherBackButNotTheAnswersToThePlayer) {
     System().RaiseCheckoutWarning();
     System().RaiseNoProfitWarning();
     System().RaiseNoMoneyWarning();
-    System().RaiseInteractionWarning(InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE, {"Fridge"});
+    System().RaiseInteractionWarning(InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE, {"FRIDGE"});
     System().RaiseInteractionWarning(InteractionWarningType::FULL_BOX);
     Wait(0.5f);
     EXPECT_THAT(ScreenText(), AllOf(HasSubstr("is waiting"), Not(HasSubstr("no profit")), HasSubstr("enough money"),

@@ -56,8 +56,12 @@ void WarningCanvas::ShowInteractionWarning(InteractionWarningType warningType, c
     if (!entry)
         return;
 
+    // A display type comes as its member name, which the player reads in their own words.
     std::vector<std::string> arguments{"<sprite=0>"};
-    arguments.insert(arguments.end(), args.begin(), args.end());
+    for (const std::string& arg : args) {
+        const LocalizationEntry displayType{"DisplayTypes", arg};
+        arguments.push_back(Localization::Has(displayType) ? Localization::Get(displayType) : arg);
+    }
     m_InteractionWarningLocalizedText->Set(*entry, std::move(arguments));
     Flash(m_InteractionWarningNotification, m_InteractionWarning_FadeIn, m_InteractionWarning_FadeOut,
           m_InteractionWarning_Lifetime);
