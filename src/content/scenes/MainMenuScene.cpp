@@ -22,9 +22,9 @@ constexpr float kHour = 18.6f;
 
 void BuildView() {
     BuildTownBackdrop(kHour);
-    Object& camera = Object::Create("Camera", {-8, 1.7f, -9}, Euler(-6, 26, 0));
+    Object& camera = Object::Create("Camera", {-4.5f, 1.7f, -9}, Euler(-6, 12, 0));
     camera.Add<ViewCamera>();
-    camera.TweenPosition({-6.5f, 1.8f, -9.4f}, 14).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopMode::Yoyo);
+    camera.TweenPosition({-3.5f, 1.8f, -9.4f}, 14).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopMode::Yoyo);
 }
 
 void AddCard(Menu& menu) {
