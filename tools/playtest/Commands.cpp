@@ -102,6 +102,7 @@ constexpr Command kCommands[] = {
     {"shot", ShotCommand},
     {"state", StateCommand},
     {"stats", StatsCommand},
+    {"census", CensusCommand},
     {"autoplay", AutoplayCommand},
     {"monkey", MonkeyCommand},
     {"quit", QuitCommand},

@@ -18,5 +18,6 @@ Json ShotCommand(Playtest& game, std::string_view file);
 Json StateCommand(Playtest& game, std::string_view);
 Json MonkeyCommand(Playtest& game, std::string_view frames);
 Json StatsCommand(Playtest& game, std::string_view);
+Json CensusCommand(Playtest& game, std::string_view limit);
 
 } // namespace tb

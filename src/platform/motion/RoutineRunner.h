@@ -50,6 +50,8 @@ public:
     void EndFrame();
     /// Frees those that are over. No routine may be running.
     void Sweep();
+    /// Those running or waiting, and the stopped ones not yet freed.
+    int Count() const { return int(m_Tasks.size()); }
 
 private:
     void Step(bool endOfFrame);

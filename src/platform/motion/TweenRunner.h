@@ -61,6 +61,8 @@ public:
     void Update();
     /// Frees those that are over. No tween may be running.
     void Sweep();
+    /// Those playing, and the finished ones not yet freed.
+    int Count() const { return int(m_Tweens.size()); }
 
 private:
     std::vector<std::unique_ptr<TweenState>> m_Tweens;

@@ -86,4 +86,6 @@ void Pool::Despawn(Ref<Component> component) {
 
 bool Pool::IsDespawned(const Object& object) { return object.Parent().Get() == &World::Current().Limbo(); }
 
+bool Pool::Made(const Object& object) { return bool(object.Get<Pooled>()); }
+
 } // namespace tb

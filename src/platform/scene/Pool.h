@@ -26,6 +26,8 @@ public:
     static void Despawn(Ref<Object> object);
     static void Despawn(Ref<Component> component);
     static bool IsDespawned(const Object& object);
+    /// Whether the pool made the object, so that it can hand it out again once despawned.
+    static bool Made(const Object& object);
 
 private:
     struct Shelves;
