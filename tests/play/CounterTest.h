@@ -9,7 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "playtest/CounterClerk.h"
+#include "playtest/Walker.h"
 #include "support/PlayTest.h"
+#include "world/interaction/PlayerInteraction.h"
 
 namespace tb {
 
@@ -32,7 +34,7 @@ protected:
     }
 
     static Ref<Checkout> Counter(int index = 0) { return CheckoutManager::Instance()->Checkouts().at(index); }
-    CounterClerk Clerk() { return {this->Tool(), Counter()}; }
+    virtual CounterClerk Clerk() { return {this->Tool(), Counter()}; }
 
     /// Two units at 2.15 and one at 3.00: 7.30 in all.
     static ItemQuantity SmallCart() {
@@ -53,6 +55,24 @@ protected:
     static std::string RemarkOf(const Component& speaker) {
         const std::vector<Ref<CustomerSpeech>> bubbles = speaker.Owner().GetAllInChildren<CustomerSpeech>();
         return bubbles.empty() ? "" : bubbles.back()->m_SpeechText->Value();
+    }
+
+    /// Leaves the counter as a hologram in front of the player.
+    void Lift(Ref<Checkout> counter) {
+        this->Do("goto " + counter->Owner().Path());
+        this->Do("aim " + counter->Owner().Path());
+        this->Do("key Mouse1 down");
+        this->Wait(1.2f);
+        this->Do("key Mouse1 up");
+        ASSERT_EQ(counter->CurrentState(), CounterState::PLACING);
+    }
+
+    void PutDownAt(Vec3 spot) {
+        Walker(this->Tool()).WalkTo(spot + Vec3(-2.6f, 0, 0));
+        Walker(this->Tool()).LookAt(spot);
+        this->Wait(0.5f);
+        this->Do("key Mouse1");
+        ASSERT_FALSE(PlayerInteraction::Instance()->InInteraction());
     }
 
     bool Within(float seconds, const std::function<bool()>& condition) {

@@ -23,24 +23,6 @@ using testing::ElementsAre;
 class StaffedCounter : public WithCounters<PlayTest> {
 protected:
     static EmployeeManager& Staff() { return *EmployeeManager::Instance(); }
-
-    /// Leaves the counter as a hologram in front of the player.
-    void Lift(Ref<Checkout> counter) {
-        Do("goto " + counter->Owner().Path());
-        Do("aim " + counter->Owner().Path());
-        Do("key Mouse1 down");
-        Wait(1.2f);
-        Do("key Mouse1 up");
-        ASSERT_EQ(counter->CurrentState(), CounterState::PLACING);
-    }
-
-    void PutDownAt(Vec3 spot) {
-        Walker(Tool()).WalkTo(spot + Vec3(-2.6f, 0, 0));
-        Walker(Tool()).LookAt(spot);
-        Wait(0.5f);
-        Do("key Mouse1");
-        ASSERT_FALSE(PlayerInteraction::Instance()->InInteraction());
-    }
 };
 
 TEST_F(StaffedCounter, ASavedCashierIsSeatedAndWorksOffALineLongerThanTheQueue) {

@@ -140,6 +140,11 @@ void CheckoutBelt::ClearBelt() {
         product->ResetProduct();
         Pool::Despawn(product);
     }
+    // Scanned ones still hop into the bag. Packing the counter ends their hop unfinished, which would leave them here.
+    for (const Ref<Product>& product : Owner().GetAllInChildren<Product>()) {
+        product->ResetProduct();
+        Pool::Despawn(product);
+    }
 }
 
 } // namespace tb
