@@ -40,7 +40,7 @@ TEST_F(MovingCounter, ASaleThatAMoveCutsShortIsBookedOnceAtTheNewSpot) {
         {"in line", [&] { ScanUntilOffered(false), SendCustomer(), Wait(6); }},
         {"on the belt", [&] { SendCustomer(), Within(20, [&] { return Clerk().HasCustomer(); }); }},
         {"counting change", [&] { ScanUntilOffered(false), Clerk().TakePayment(), Clerk().CountChange(1.25f); }},
-        {"typing", [&] { ScanUntilOffered(true), Clerk().TakePayment(); }},
+        {"typing", [&] { ScanUntilOffered(true), Clerk().TakePayment(), Do("type 3.1"); }},
         {"cashier scanning", [&] { cashierFor(1); }},
         {"cashier offered", [&] { cashierFor(2.2f); }},
     };
