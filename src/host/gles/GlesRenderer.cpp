@@ -74,7 +74,7 @@ FrameFigures GlesRenderer::Draw(RenderScene& scene, const Camera& camera, const 
         m_Outlines.Draw(*outline, camera, m_Smooth ? m_Smooth->Framebuffer() : 0);
     if (m_Smooth)
         m_Smooth->CopyToScreen();
-    m_Canvases.DrawFloating(scene, CanvasRenderer::Kind::OnTop, camera.position);
+    m_Canvases.DrawFloating(scene, CanvasRenderer::Kind::OnTop, camera.ViewProjection(), camera.position);
     m_Canvases.DrawOverlay(overlay, m_Size);
     return m_Device.Figures();
 }
@@ -137,11 +137,12 @@ void GlesRenderer::DrawSolids(const RenderScene& scene, const Camera& camera, Qu
 }
 
 void GlesRenderer::DrawWorld(RenderScene& scene, const Camera& camera, Quality quality) {
+    const Mat4 view = camera.ViewProjection();
     DrawSolids(scene, camera, quality);
     m_Meshes.Draw(Stage::Decals, quality);
-    m_Canvases.DrawMounted(scene);
+    m_Canvases.DrawMounted(scene, view);
     m_Meshes.Draw(Stage::Blended, quality);
-    m_Canvases.DrawFloating(scene, CanvasRenderer::Kind::Floating, camera.position);
+    m_Canvases.DrawFloating(scene, CanvasRenderer::Kind::Floating, view, camera.position);
     m_Meshes.Draw(Stage::ThroughWalls, quality);
 }
 

@@ -39,6 +39,9 @@ struct Bounds {
     Vec3 min;
     Vec3 max;
 
+    /// The flat box of a rectangle that lies at z = 0.
+    static Bounds Flat(Rect rect) { return {Vec3(rect.min, 0), Vec3(rect.max, 0)}; }
+
     constexpr Vec3 Size() const { return max - min; }
     constexpr Vec3 Center() const { return (min + max) * 0.5f; }
     /// The axis-aligned box around this one after a transformation.

@@ -39,6 +39,7 @@ void CanvasMesh::Clear() {
     m_Indices.clear();
     m_Runs.clear();
     m_Clip.reset();
+    m_Area.reset();
 }
 
 void CanvasMesh::AddRect(const TexturePtr& texture, Rect rect, Rect uv, Color color) {
@@ -66,8 +67,10 @@ void CanvasMesh::AddPolygon(const TexturePtr& texture, std::span<const CanvasVer
 
     Run& run = RunFor(texture);
     const auto first = std::uint32_t(m_Vertices.size());
-    for (const CanvasVertex& corner : corners)
+    for (const CanvasVertex& corner : corners) {
         m_Vertices.push_back({corner.position, texture ? corner.uv : kNoUv, corner.color});
+        Cover({corner.position, corner.position});
+    }
     for (std::uint32_t i = 2; i < corners.size(); ++i)
         m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
     run.indexCount = std::uint32_t(m_Indices.size()) - run.firstIndex;
@@ -79,6 +82,8 @@ void CanvasMesh::AddTriangles(const TexturePtr& texture, std::span<const CanvasV
 }
 
 void CanvasMesh::Append(const CanvasMesh& other) {
+    if (other.m_Area)
+        Cover(*other.m_Area);
     const auto first = std::uint32_t(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), other.m_Vertices.begin(), other.m_Vertices.end());
     for (const Run& added : other.m_Runs) {
@@ -95,6 +100,10 @@ CanvasMesh::Run& CanvasMesh::RunFor(const TexturePtr& texture) {
     if (!run.texture)
         run.texture = texture;
     return run;
+}
+
+void CanvasMesh::Cover(Rect area) {
+    m_Area = m_Area ? Rect{glm::min(m_Area->min, area.min), glm::max(m_Area->max, area.max)} : area;
 }
 
 } // namespace tb

@@ -40,17 +40,21 @@ public:
     void Append(const CanvasMesh& other);
 
     bool IsEmpty() const { return m_Indices.empty(); }
+    /// The rectangle around all its vertices; nothing when it has none.
+    std::optional<Rect> Area() const { return m_Area; }
     std::span<const CanvasVertex> Vertices() const { return m_Vertices; }
     std::span<const std::uint32_t> Indices() const { return m_Indices; }
     std::span<const Run> Runs() const { return m_Runs; }
 
 private:
     Run& RunFor(const TexturePtr& texture);
+    void Cover(Rect area);
 
     std::vector<CanvasVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Run> m_Runs;
     std::optional<Rect> m_Clip;
+    std::optional<Rect> m_Area;
 };
 
 } // namespace tb

@@ -14,6 +14,16 @@ void CanvasRenderer::SetToLocal(const Mat4& toLocal) {
         MarkChanged();
 }
 
+std::optional<Bounds> CanvasRenderer::WorldBounds() const {
+    const std::optional<Rect> area = m_Contents.Area();
+    return area ? std::optional(Bounds::Flat(*area).Transformed(ToWorld())) : std::nullopt;
+}
+
+bool CanvasRenderer::IsSeen(const Frustum& view) const {
+    const std::optional<Bounds> bounds = WorldBounds();
+    return bounds && view.Sees(*bounds);
+}
+
 void CanvasRenderer::OnEnable() {
     RenderScene::Enter(&RenderScene::canvases, this);
     MarkChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/CanvasMesh.h"
+#include "platform/drawing/Frustum.h"
 #include "platform/scene/Component.h"
 
 namespace tb {
@@ -23,6 +24,10 @@ public:
     /// From the mesh's (x, y, 0) to the object's space. The default is the identity.
     const Mat4& ToLocal() const { return m_ToLocal; }
     void SetToLocal(const Mat4& toLocal);
+    Mat4 ToWorld() const { return Owner().Matrix() * m_ToLocal; }
+    /// The box around its contents in the world; nothing while it has none.
+    std::optional<Bounds> WorldBounds() const;
+    bool IsSeen(const Frustum& view) const;
 
 private:
     void OnCreate() override { WatchPose(); }

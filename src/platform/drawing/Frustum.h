@@ -20,6 +20,7 @@ public:
             return glm::dot(Vec3(plane), center) + plane.w + glm::dot(glm::abs(Vec3(plane)), extent) >= 0;
         });
     }
+    bool Sees(const Bounds& box) const { return Sees(box.Center(), box.Size() * 0.5f); }
 
 private:
     std::array<Vec4, 5> m_Planes; // no far one: nothing stands beyond it

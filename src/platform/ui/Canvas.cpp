@@ -98,10 +98,11 @@ void Canvas::Gather(UiRect& rect, Canvas& layer) {
     }
 }
 
-void Canvas::Repaint() {
+void Canvas::Repaint(const Frustum* view) {
     Refresh();
-    if (std::exchange(Frame().m_Stale, Stale::Nothing) == Stale::Nothing)
+    if (Frame().m_Stale == Stale::Nothing || (m_World && view && !MayBeSeen(*view)))
         return;
+    Frame().m_Stale = Stale::Nothing;
     if (m_World && !m_Renderer) {
         m_Renderer = Owner().Add<CanvasRenderer>();
         m_Renderer->m_Kind = m_World->kind;
@@ -116,6 +117,19 @@ void Canvas::Repaint() {
         nested->m_Mesh.Clear();
         UiPainter::PaintAll(nested->m_Rects, m_World ? mesh : nested->m_Mesh, medium);
     }
+}
+
+// What it showed last must not stay in view either, and the renderer judges that by the same box.
+bool Canvas::MayBeSeen(const Frustum& view) const {
+    if (m_Renderer && m_Renderer->IsSeen(view))
+        return true;
+    const Mat4 toWorld = Owner().Matrix() * ToObject();
+    const auto seen = [&](const UiRect* rect) {
+        const std::optional<Rect> reach = UiPainter::Reach(*rect);
+        return reach && view.Sees(Bounds::Flat(*reach).Transformed(toWorld));
+    };
+    const auto anySeen = [&](const Canvas* layer) { return std::ranges::any_of(layer->m_Rects, seen); };
+    return anySeen(this) || std::ranges::any_of(m_Nested, anySeen);
 }
 
 // Seen from +z, the reader's right is the object's -x.

@@ -41,8 +41,9 @@ public:
     /// The canvases inside it, back to front.
     const std::vector<Canvas*>& Nested() const { return m_Nested; }
     void Refresh();
-    /// Refreshes it and brings its meshes up to date.
-    void Repaint();
+    /// Refreshes it and brings its meshes up to date. A world canvas that `view` cannot see keeps its changes until it
+    /// comes into view.
+    void Repaint(const Frustum* view = nullptr);
     /// Canvas space is pixels for a screen canvas, and units from the top left for one in the world.
     std::optional<Vec2> ToScreen(Vec2 point) const;
     std::optional<Vec2> FromScreen(Vec2 pixel) const;
@@ -56,6 +57,7 @@ private:
     bool StandsAlone() const;
     void FitScreen();
     bool TakePoses();
+    bool MayBeSeen(const Frustum& view) const;
     void Gather(UiRect& rect, Canvas& layer);
     Mat4 ToObject() const;
 

@@ -64,16 +64,21 @@ Polygon Cut(std::span<const CanvasVertex> corners, Vec2 center, Vec2 normal) {
 
 void UiPainter::PaintAll(std::span<UiRect* const> rects, CanvasMesh& mesh, Medium medium) {
     for (UiRect* rect : rects) {
-        const Placement& placement = rect->LastPlacement();
-        const Rect reach = placement.toCanvas.Around(Grown(rect->Surface(), kOverhang));
-        if (placement.alpha <= 0 || !HasArea(Intersection(reach, placement.clip.value_or(reach))))
+        if (!Reach(*rect))
             continue;
-        mesh.SetClip(placement.clip);
+        mesh.SetClip(rect->LastPlacement().clip);
         for (UiElement* element : rect->Elements()) {
             UiPainter painter(*rect, mesh, medium);
             element->Paint(painter);
         }
     }
+}
+
+std::optional<Rect> UiPainter::Reach(const UiRect& rect) {
+    const Placement& placement = rect.LastPlacement();
+    const Rect around = placement.toCanvas.Around(Grown(rect.Surface(), kOverhang));
+    const Rect reach = Intersection(around, placement.clip.value_or(around));
+    return placement.alpha > 0 && HasArea(reach) ? std::optional(reach) : std::nullopt;
 }
 
 UiPainter::UiPainter(const UiRect& rect, CanvasMesh& mesh, Medium medium)

@@ -20,6 +20,8 @@ public:
     };
 
     static void PaintAll(std::span<UiRect* const> rects, CanvasMesh& mesh, Medium medium);
+    /// Where a rectangle's shapes may lie on its canvas; nothing when it paints none.
+    static std::optional<Rect> Reach(const UiRect& rect);
 
     Vec2 Size() const { return m_Rect.Area().Size(); }
     Rect Surface() const { return m_Rect.Surface(); }

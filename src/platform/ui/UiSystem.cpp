@@ -299,8 +299,9 @@ void UiSystem::Draw() {
     DrawingSystem* drawing = DrawingSystem::TryInstance();
     if (!drawing)
         return;
+    const Frustum view(Camera::Main().ViewProjection());
     for (Canvas* canvas : m_InWorld)
-        canvas->Repaint();
+        canvas->Repaint(&view);
     for (Canvas* canvas : m_Screens)
         canvas->Repaint();
     RefreshScreens();

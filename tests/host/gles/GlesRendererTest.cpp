@@ -7,7 +7,9 @@
 #include "platform/drawing/Outline.h"
 #include "platform/drawing/Painter.h"
 #include "platform/drawing/Quality.h"
+#include "platform/drawing/RenderScene.h"
 #include "platform/drawing/Sky.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineTest.h"
 
 namespace tb {
@@ -183,6 +185,47 @@ TEST_F(GlesRendererTest, MountedCanvasesShareCallsAndShowTheirChanges) {
     Draw();
     EXPECT_EQ(Seen({0, 0, 5}), Rgba(kBlack));
     EXPECT_EQ(Seen({0, 1, 5}), Rgba(kBlue));
+}
+
+// Each kind of world canvas: a card ahead of the camera and one behind it, both read from the camera's side.
+TEST_F(GlesRendererTest, WorldCanvasesOutOfViewAreLeftOutAndShowTheirChangesAsSoonAsTheyComeIntoView) {
+    using Kind = CanvasRenderer::Kind;
+    constexpr int kCardTriangles = 2;
+    struct Card {
+        Vec3 at;
+        Ref<Image> face;
+        Ref<Text> words;
+    };
+    std::vector<Card> ahead, behind;
+    Build([&] {
+        for (const Kind kind : {Kind::Mounted, Kind::Floating, Kind::OnTop}) {
+            const float x = float(int(kind) - 1) * 1.5f;
+            for (auto* side : {&ahead, &behind}) {
+                const Vec3 at(x, 0, side == &ahead ? 5 : -5);
+                Object& holder = Object::Create("Holder", at, Yaw(side == &ahead ? 180 : 0));
+                const auto canvas = Kit::WorldCanvas(holder, "Face", {}, {100, 100}, 1, kind);
+                const auto face = Kit::Panel(canvas, "Card", kRed, 0).Fill();
+                const auto words = Kit::Label(face, "Words", "").At(Anchor::kTopLeft).Size(40, 30);
+                side->push_back({at, face, words});
+            }
+        }
+    });
+    EXPECT_EQ(Draw().triangles, 3 * kCardTriangles);
+    for (const Card& card : ahead)
+        EXPECT_EQ(Seen(card.at), Rgba(kRed));
+
+    for (const Card& card : behind) {
+        card.face->SetColor(kBlue);
+        card.words->SetText("A");
+    }
+    static_cast<System&>(UiSystem::Instance()).Draw();
+    EXPECT_FALSE(DrawingSystem::Instance().Scene().mountedCanvasesChanged) << "nothing unseen is painted again";
+    EXPECT_EQ(Draw().triangles, 3 * kCardTriangles);
+
+    Scenes::Find("Eye")->SetRotation(Yaw(180));
+    EXPECT_EQ(Draw().triangles, 3 * (kCardTriangles + 2)) << "each with its new letter";
+    for (const Card& card : behind)
+        EXPECT_EQ(Seen(card.at), Rgba(kBlue));
 }
 
 } // namespace
