@@ -30,16 +30,16 @@ Kit::Widget<Canvas> AddFace(Checkout& checkout, const char* name, Vec3 at, Quat 
 /// Name, count, unit price and total.
 std::array<Ref<Text>, 4> AddColumns(Object& row, const std::array<Kit::Caption, 4>& captions, const TextStyle& style) {
     const TextStyle number = style.Aligned(Anchor::kRight).OneLine();
-    return {Kit::Label(row, "Name", captions[0], style.OneLine()).Width(160),
-            Kit::Label(row, "Count", captions[1], number).Width(46),
-            Kit::Label(row, "Price", captions[2], number).Width(70),
-            Kit::Label(row, "Total", captions[3], number.Bold()).Width(78)};
+    return {Kit::Label(row, "Name", captions[0], style.OneLine()).Width(176),
+            Kit::Label(row, "Count", captions[1], number).Width(38),
+            Kit::Label(row, "Price", captions[2], number).Width(64),
+            Kit::Label(row, "Total", captions[3], number.Bold()).Width(76)};
 }
 
 const Template& RowTemplate() {
     static const Template row("Row", [](Object& root) {
         Kit::Widget(UiRect::Of(root)).Height(26).Row(4, {12, 0});
-        const auto texts = AddColumns(root, {}, Theme::kBody.Sized(20));
+        const auto texts = AddColumns(root, {}, Theme::kBody.Sized(18));
         CheckoutItem& item = root.Add<CheckoutItem>();
         item.m_ProductNameText = texts[0];
         item.m_UnitCountText = texts[1];
