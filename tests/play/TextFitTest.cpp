@@ -1,7 +1,14 @@
+#include "customers/checkout/Checkout.h"
+#include "customers/checkout/CheckoutItem.h"
+#include "customers/checkout/CheckoutManager.h"
+#include "customers/shopping/Customer.h"
+#include "customers/spawning/CustomerGenerator.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "playtest/CounterClerk.h"
 #include "support/BusinessTest.h"
+#include "world/catalogue/IDManager.h"
 
 #include <map>
 
@@ -90,6 +97,43 @@ TEST_P(TextFit, TheOrderingTipKeepsClearOfAWideClockAndBalance) {
     const auto left = [](std::string_view path) { return UiRect::Of(Playtest::Find(path)).ScreenRect()->min.x; };
     EXPECT_GT(left("Tutorial/Strip/Order/Margin/Card"), right("HUD/Level"));
     EXPECT_LT(right("Tutorial/Strip/Order/Margin/Card"), left("HUD/Status"));
+    EXPECT_THAT(m_Clipped, testing::IsEmpty());
+}
+
+TEST_P(TextFit, EveryProductNameKeepsNearlyItsSizeOnTheCountersScreen) {
+    Json save = Fixture("stocked_store.json");
+    save["Progression"]["IsStoreOpen"] = false;
+    Watch(save);
+    const Ref<Checkout> counter = CheckoutManager::Instance()->Checkouts().at(0);
+    CounterClerk clerk{Tool(), counter};
+    clerk.StepUp();
+
+    // Each row shrinks its own name, so one that must shrink much reads smaller than its neighbours.
+    constexpr std::size_t kRowsOnScreen = 6;
+    const auto& products = IDManager::Instance()->Products();
+    std::map<std::string, float> shrunk;
+    std::size_t rows = 0;
+    for (std::size_t first = 0; first < products.size(); first += kRowsOnScreen) {
+        ItemQuantity cart;
+        for (std::size_t i = first; i < std::min(first + kRowsOnScreen, products.size()); ++i) {
+            cart.Products[products[i]->ID] = 1;
+            cart.ProductPrice[products[i]->ID] = 12.99f;
+        }
+        const Ref<Customer> customer = CustomerGenerator::Instance()->Spawn(counter->Owner().ToWorld({-1.5f, 0, 1}));
+        customer->SetShoppingCart(std::move(cart));
+        customer->GoToCheckout();
+        ASSERT_TRUE(Tool().StepUntil([&] { return customer->InCheckout(); }, 20));
+        clerk.ScanAll();
+        Step(1);
+        for (const Ref<CheckoutItem>& row : counter->Owner().GetAllInChildren<CheckoutItem>()) {
+            ++rows;
+            if (row->m_ProductNameText->Layout().Scale() < 0.9f)
+                shrunk[row->m_ProductNameText->Value()] = row->m_ProductNameText->Layout().Scale();
+        }
+        clerk.Serve();
+    }
+    EXPECT_EQ(rows, products.size());
+    EXPECT_THAT(shrunk, testing::IsEmpty());
     EXPECT_THAT(m_Clipped, testing::IsEmpty());
 }
 
