@@ -5,7 +5,8 @@ set -euo pipefail
 build=$1 save=$2
 [[ ${TILLBROOK_IN_XVFB:-} ]] || TILLBROOK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
 work=$(mktemp -d)
-trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
+game= # set once the game runs, so that an early exit still removes the folder
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null
 mkdir "$work/saves"
 cp "$save" "$work/saves/01-01-2025-12-00-00.json"
