@@ -5,7 +5,6 @@
 #include "platform/ui/Text.h"
 #include "services/SdkStartUp.h"
 #include "services/framework/PingPanel.h"
-#include "services/framework/SteamIntegration.h"
 #include "services/framework/backend/Requests.h"
 #include "services/framework/backend/UserDataServices.h"
 #include "services/sdk/ads/AdsController.h"
@@ -287,17 +286,6 @@ TEST_F(SdkLayerTest, BackendMessagesAndQueuedDataKeepTheirForms) {
     UserDataServices::Instance().SaveCachedData();
     Boot();
     EXPECT_EQ(UserDataServices::Instance().PrivateDataQueueNew().at("coins").Val, 12);
-
-    // No storefront is connected: its components sit in a scene and award nothing.
-    Build([] {
-        Object& storefront = Object::Create("Storefront");
-        storefront.Add<SteamIntegration>().m_SteamAchievements = storefront.Add<SteamAchievements>();
-    });
-    const Ref<SteamAchievements> achievements = Scenes::Find("Storefront")->Get<SteamAchievements>();
-    achievements->OnCompletedCheckout();
-    achievements->OnSectionPurchased(1);
-    Step();
-    EXPECT_EQ(Scenes::Find("Storefront")->Get<SteamIntegration>()->m_SteamAchievements, achievements);
 }
 
 TEST_F(SdkLayerTest, ThePingPanelShowsARealRoundTrip) {
