@@ -27,6 +27,7 @@ TEST_F(CensusTest, TellsSparesFromStrandedAndLivingObjects) {
     EXPECT_EQ(census["stranded"], Json({{"Lost", 1}}));
     EXPECT_EQ(Do("census 1")["scene"].size(), 1);
     EXPECT_THAT(Try("census some")["error"], testing::HasSubstr("not a number"));
+    EXPECT_THAT(Try("census -1")["error"], testing::HasSubstr("fewer than no names"));
 }
 
 } // namespace

@@ -31,6 +31,8 @@ Json Largest(const Tally& tally, int limit) {
 // not make are stranded: nothing hands them out again.
 Json CensusCommand(Playtest&, std::string_view rest) {
     const int limit = rest.empty() ? 40 : Words(rest).Number<int>();
+    if (limit < 0)
+        throw PlaytestError("A census cannot list fewer than no names");
     World& world = World::Current();
     Tally scene, spare, stranded;
     for (const Object* root : world.Roots())
