@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AppFlyerVeltro.h"
 #include "services/framework/Pictures.h"
+#include "services/framework/SteamIntegration.h"
 
 namespace tb {
 namespace {
@@ -67,6 +68,9 @@ void BuildLiveServices(GameController& game) {
     auto& attribution = root.Add<AppFlyerVeltro>();
     attribution.appId = Services::Settings().attributionAppId;
     attribution.getConversionData = true;
+
+    // A desktop storefront's achievements; none is connected, so they award nothing.
+    root.Add<SteamIntegration>().m_SteamAchievements = root.Add<SteamAchievements>();
 }
 
 } // namespace tb
