@@ -2,6 +2,7 @@
 #include "management/report/Bankruptcy.h"
 #include "management/store/StoreStatus.h"
 #include "platform/core/Time.h"
+#include "platform/drawing/Camera.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -97,8 +98,13 @@ TEST_P(ShopDay, DebtEndsTheGameButARoundingErrorOrARefundDoesNot) {
     PressInReport("Solvent/Next Day");
     EXPECT_LE(Wallet().Money(), 0);
 
+    const Json settings = Json::parse(R"({"QualitySetting": 0, "ResolutionSetting": -1, "LanguageSetting": 0,
+        "FullScreen": false, "MouseSensitivity": 0.25, "InvertYAxis": true, "InvertXAxis": true, "FOV": 80})");
     for (bool quits : {false, true}) {
-        LaunchWith(R"({"Progression": {"Money": -0.01, "CurrentDay": 7, "IsStoreOpen": true}})");
+        LaunchWith(Json{
+            {"Progression", {{"Money", -0.01}, {"CurrentDay", 7}, {"IsStoreOpen", true}}},
+            {"Quality",
+             settings}}.dump());
         EndDay();
         EXPECT_THAT(ScreenText(), AllOf(HasSubstr("Bankrupt!"), Not(HasSubstr("no tax")), Not(HasSubstr("next day"))));
         if (quits)
@@ -112,6 +118,9 @@ TEST_P(ShopDay, DebtEndsTheGameButARoundingErrorOrARefundDoesNot) {
         EXPECT_EQ(Clock().CurrentDay(), 1);
         EXPECT_EQ(Clock().CurrentTime(), 0);
         EXPECT_EQ(Wallet().Money(), 50);
+        EXPECT_EQ(State()["Onboarding"]["Step"], 0);
+        EXPECT_EQ(State()["Quality"], settings) << "the settings are the player's, not the store's";
+        EXPECT_EQ(Camera::Main().fieldOfView, 80);
     }
 }
 

@@ -155,6 +155,27 @@ TEST_P(MenusTest, TheMainMenuContinuesOrAfterAskingStartsAnew) {
     EXPECT_EQ(State()["Progression"]["Money"], 50);
 }
 
+TEST_P(MenusTest, ANewGameKeepsThePlayersSettings) {
+    const Json settings = {
+        {"QualitySetting", 2},      {"ResolutionSetting", -1}, {"LanguageSetting", 1}, {"FullScreen", false},
+        {"MouseSensitivity", 0.75}, {"InvertYAxis", true},     {"InvertXAxis", true},  {"FOV", 75}};
+    Start(settings);
+    GoToMainMenu();
+    Do("press Main Menu/Card/New Game");
+    Do("press Main Menu/Confirm/Card/Buttons/Start");
+    Step(2);
+    const Json state = State();
+    EXPECT_EQ(state["Quality"], settings);
+    EXPECT_EQ(state["Progression"]["Money"], 50);
+    EXPECT_EQ(state["Progression"]["CurrentDay"], 1);
+    EXPECT_EQ(state["Onboarding"]["Step"], 0);
+
+    Launch();
+    EXPECT_EQ(Localization::SelectedLocale().code, "es");
+    EXPECT_EQ(CurrentQuality(), Quality::High);
+    EXPECT_EQ(Camera::Main().fieldOfView, 75);
+}
+
 TEST_P(MenusTest, AFailedSaveLeavesThePlayerWhereTheyAre) {
     Start();
     BreakSaving();

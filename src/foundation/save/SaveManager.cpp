@@ -71,7 +71,12 @@ void SaveManager::DeleteOldestSaveWhenMaxed() {
     }
 }
 
-void SaveManager::Clear() { static_cast<SaveContainers&>(*this) = {}; }
+void SaveManager::Clear() {
+    // The settings are the player's, not the store's: they stay, as the very object the settings menu writes to.
+    const std::shared_ptr<SettingsContainer> settings = Settings;
+    static_cast<SaveContainers&>(*this) = {};
+    Settings = settings;
+}
 
 void SaveManager::ShowSaveErrorMessage(const std::string& errorKey) {
     if (m_LastErrorTime && Time::RealNow() - *m_LastErrorTime <= m_ErrorInterval)

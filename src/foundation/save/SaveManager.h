@@ -23,7 +23,7 @@ public:
     /// Reads the newest save that can be read.
     void Load();
     bool HasProgression() const { return m_HasProgression; }
-    /// Gives new containers with new-game values. The old ones stay valid for whoever holds them.
+    /// Gives new containers with new-game values, all but the settings. The old ones stay valid for whoever holds them.
     void Clear();
     void ShowSaveErrorMessage(const std::string& errorKey);
     /// Keeps the newest `m_MaxBackupCount` readable saves.

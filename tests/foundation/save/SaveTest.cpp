@@ -176,7 +176,7 @@ TEST_F(SaveTest, TheFirstErrorShowsAtOnceEvenWhilePausedAndLaterOnesAreSpaced) {
     EXPECT_EQ(Manager().m_ErrorMessage->Entry().TableEntry, "_systemIOExceptionForSaveFile");
 }
 
-TEST_F(SaveTest, ClearStartsANewGameAndLeavesTheOldContainersWhole) {
+TEST_F(SaveTest, ClearStartsANewGameWithThePlayersSettingsAndLeavesTheOldContainersWhole) {
     WriteSave(Fixture("every_field.json"));
     Restart();
     const auto old = Manager().Progression;
@@ -185,7 +185,9 @@ TEST_F(SaveTest, ClearStartsANewGameAndLeavesTheOldContainersWhole) {
     EXPECT_EQ(old->BoxDatas->size(), 1u);
     Manager().Save();
     Restart();
-    EXPECT_EQ(State(), SaveFormat::Write({}));
+    Json expected = SaveFormat::Write({});
+    expected["Quality"] = Fixture("every_field.json")["Quality"];
+    EXPECT_EQ(State(), expected);
 }
 
 TEST_F(SaveTest, DamagedValuesNeverCostTheRestOfTheSave) {
