@@ -83,6 +83,22 @@ TEST_P(FurnitureTest, APriceIsSetFromItsTagAndCancelClosesTheMenu) {
     EXPECT_FLOAT_EQ(PriceManager::Instance()->SellingPrice(1), before + 0.02f);
 }
 
+TEST_P(FurnitureTest, ThePriceMenuNamesTheProductInThePlayersLanguageAndShowsItsPriceAsMoney) {
+    m_Save["Price"]["PricesSetByPlayer"][2] = {{"ProductID", 3}, {"Price", 2.5}};
+    for (const auto& [language, name] : {std::pair(0, "Sliced Bread"), {1, "Pan de molde"}}) {
+        SCOPED_TRACE(name);
+        m_Save["Quality"]["LanguageSetting"] = language;
+        WriteSave(m_Save);
+        Launch();
+        Face("Displays/Shelf[0]/Slot[2]/Price Tag");
+        Act("Set Price");
+        ASSERT_TRUE(SettingPriceCanvas::Instance()->IsOpen());
+        EXPECT_EQ(Playtest::Find("Price Menu/Menu/Card/Product/Names/Name").Get<Text>()->Value(), name);
+        EXPECT_THAT(Playtest::Find("Price Menu/Menu/Card/Price").Get<Text>()->Value(),
+                    testing::MatchesRegex("\\$2\\.<size=[0-9.]+>50"));
+    }
+}
+
 TEST_P(FurnitureTest, AStockedShelfMovesWithItsStockButCannotBePacked) {
     Launch();
     const Json before = State()["Progression"]["DisplayDatas"];
@@ -360,7 +376,7 @@ TEST_F(SavedFurnitureTest, ThePriceMenuRoundsHalvesToTheEvenCentAndColoursThePro
     EXPECT_EQ(menu.m_MarketPriceText->Value(), "1.9"); // the cost of 1.00 and 90 % of it
     EXPECT_FLOAT_EQ(slider.MinValue(), 0.8f);
     EXPECT_FLOAT_EQ(slider.MaxValue(), 3.81f);
-    EXPECT_EQ(menu.m_PriceText->Value(), "$1"); // never priced: it sells at its cost
+    EXPECT_EQ(menu.m_PriceText->Value(), Extensions::ToMoneyText(1, menu.m_PriceText->FontSize())); // at its cost
     EXPECT_EQ(menu.m_ProfitText->Color(), menu.m_LossColor);
 
     const struct {

@@ -45,7 +45,7 @@ void SettingPriceCanvas::OpenMenu(Ref<PriceTag> priceTag) {
     const ProductSO& product = *IDManager::Instance()->ProductSO(m_CurrentProductID);
     const float market = prices.MarketPrice(product.ID);
     m_ProductIcon->SetSprite(product.ProductIcon);
-    m_ProductName->SetText(product.ProductName);
+    m_ProductName->SetText(product.TempProductName());
     ShowMoney(*m_AvgCostText, prices.AverageCost(product.ID));
     m_CountProductText->SetText(std::to_string(slot.ProductCount()));
     m_MarketPriceText->SetText(ToText(market));
@@ -92,7 +92,7 @@ void SettingPriceCanvas::UpdateProfit(float newPrice) {
         return;
     }
     const float profit = price - prices.AverageCost(m_CurrentProductID);
-    m_PriceText->SetText("$" + ToText(price));
+    ShowMoney(*m_PriceText, price);
     ShowMoney(*m_ProfitText, profit);
     m_ProfitText->SetColor(profit > 0 ? m_ProfitColor : profit < 0 ? m_LossColor : kWhite);
     m_PriceSliderPriceInput->SetValueWithoutNotify(price);
