@@ -27,8 +27,11 @@ void PlayTest::Kill() { m_Tool.reset(); }
 
 Json PlayTest::Try(std::string_view command) {
     Json answer = m_Tool.value().Run(command);
-    for (const Json& line : answer["log"])
+    for (const Json& line : answer["log"]) {
         m_Log.push_back(line["text"]);
+        if (line["level"] == "error")
+            m_Errors.push_back(line["text"]);
+    }
     return answer;
 }
 
@@ -42,6 +45,11 @@ Json PlayTest::Do(std::string_view command) {
 long PlayTest::TimesLogged(std::string_view text) {
     Step(0);
     return std::ranges::count_if(m_Log, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+std::vector<std::string> PlayTest::Errors() {
+    Step(0);
+    return m_Errors;
 }
 
 Json PlayTest::Fixture(std::string_view name) {

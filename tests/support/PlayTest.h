@@ -31,6 +31,8 @@ protected:
     /// Whether a log line so far holds this text.
     bool Logged(std::string_view text) { return TimesLogged(text) > 0; }
     long TimesLogged(std::string_view text);
+    /// The error lines logged so far.
+    std::vector<std::string> Errors();
 
     /// A file of tests/fixtures.
     static Json Fixture(std::string_view name);
@@ -48,6 +50,7 @@ private:
     TempFolder m_Folder;
     std::optional<Playtest> m_Tool;
     std::vector<std::string> m_Log;
+    std::vector<std::string> m_Errors;
 };
 
 /// Runs each test by keyboard and mouse and by touch: `INSTANTIATE_ON_EACH_DEVICE(MySuite);`
