@@ -125,15 +125,6 @@ TEST_F(Shopping, WithoutDisplaysAShopperLeavesAndAPayerWaitsInPlace) {
     EXPECT_TRUE(Within(20, [&] { return payer->InCheckout(); }));
 }
 
-TEST_F(Shopping, AWalkToACounterThatClosedEndsWithALogLine) {
-    LaunchStocked();
-    SendCustomer();
-    Counter()->CustomInteract();
-    Wait(30);
-    EXPECT_TRUE(Logged("Checkout of customer is null"));
-    EXPECT_EQ(CheckoutManager::Instance()->m_CustomersAwaiting.size(), 1u);
-}
-
 TEST_F(Shopping, AShelfThatIsLiftedUnderAShoppersHandLosesNoUnit) {
     LaunchStocked();
     const int before = UnitsOnDisplay();

@@ -96,6 +96,8 @@ private:
     void Disappoint();
     void OnDisplayMoved(Ref<Display> display);
 
+    /// Ends every walk, wait and turn, so that the routine started next is the only one steering.
+    void StopWalking();
     void SetHandingPayment(bool handing);
     void ListenTo(Ref<Checkout> checkout);
     void ForgetCheckout();

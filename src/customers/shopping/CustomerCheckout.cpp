@@ -26,7 +26,14 @@ void Customer::GoToCheckout() {
     m_Checkout = {};
     Say(CustomerSpeechType::FULL_CHECKOUTS);
     counters.m_CustomersAwaiting.emplace_back(this);
+    // A customer whose counter went away may still be walking to its place there.
+    StopWalking();
     StartRoutine(WaitForAvailableCheckout());
+}
+
+void Customer::StopWalking() {
+    StopRoutines();
+    Owner().KillTweens();
 }
 
 Routine Customer::WaitForAvailableCheckout() {
@@ -40,8 +47,7 @@ Routine Customer::WaitForAvailableCheckout() {
 void Customer::MoveCheckoutPosition(Ref<Checkout> checkout, const TransformData& queuePosition, bool firstCustomer) {
     if (m_InCheckout && m_HandingPayment)
         m_Animator->HandPayment(false);
-    StopRoutines();
-    Owner().KillTweens();
+    StopWalking();
     if (checkout != m_Checkout)
         ListenTo(checkout);
     StartRoutine(MoveToCheckout(queuePosition, firstCustomer));
