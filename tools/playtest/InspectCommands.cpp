@@ -29,8 +29,11 @@ Json FindCommand(Playtest&, std::string_view className) {
             continue;
         const Object& object = component.Owner();
         const Vec3 at = object.Position();
-        objects.push_back(
-            {{"path", object.Path()}, {"active", object.ActiveInHierarchy()}, {"position", {at.x, at.y, at.z}}});
+        const Vec3 turned = object.EulerAngles(); // pitch, yaw and roll in 0..360
+        objects.push_back({{"path", object.Path()},
+                           {"active", object.ActiveInHierarchy()},
+                           {"position", {at.x, at.y, at.z}},
+                           {"rotation", {turned.x, turned.y, turned.z}}});
     }
     return {{"objects", objects}};
 }
