@@ -20,34 +20,56 @@ protected:
     static FirstPersonController& Player() { return *FirstPersonController::Instance(); }
     static PlayerInteraction& Hub() { return *PlayerInteraction::Instance(); }
 
-    /// Answers the yaw and pitch gained by dragging right and down, in that many frames.
-    Vec2 Drag(int pixels, int frames) {
+    /// Answers the yaw and pitch gained by dragging that many pixels right and down, in that many frames.
+    Vec2 Drag(int right, int down, int frames = 1) {
         const Vec2 before{Player().Owner().EulerAngles().y, Player().XRotation};
         if (IsTouch())
             Do("touch 0 down 640 360");
         for (int i = 1; i <= frames; ++i) {
-            const int step = pixels / frames;
-            Do(IsTouch() ? fmt::format("touch 0 move {} {}", 640 + i * step, 360 + i * step)
-                         : fmt::format("mouse {0} {0}", step));
+            const int x = right / frames, y = down / frames;
+            Do(IsTouch() ? fmt::format("touch 0 move {} {}", 640 + i * x, 360 + i * y)
+                         : fmt::format("mouse {} {}", x, y));
         }
         if (IsTouch())
-            Do(fmt::format("touch 0 up {} {}", 640 + pixels, 360 + pixels));
+            Do(fmt::format("touch 0 up {} {}", 640 + right, 360 + down));
         Step();
         return {DeltaAngle(before.x, Player().Owner().EulerAngles().y), Player().XRotation - before.y};
+    }
+
+    /// The view's yaw and pitch, as the playtest tool reads them.
+    Vec2 View() {
+        const Json found = Do("find ViewCamera");
+        for (const Json& camera : found["objects"]) {
+            if (camera["path"] == "Player/Head/Camera")
+                return {camera["rotation"][1], camera["rotation"][0]};
+        }
+        throw std::runtime_error("The player has no camera");
     }
 };
 
 TEST_P(Controls, LookingFollowsTheDistanceDraggedAndTheSettings) {
-    const Vec2 turn = Drag(60, 1);
+    const Vec2 turn = Drag(60, 60);
     EXPECT_GT(turn.x, 1);
     EXPECT_NEAR(turn.y, turn.x, 0.01f) << "down is down";
-    EXPECT_NEAR(Drag(60, 10).x, turn.x, 0.01f);
+    EXPECT_NEAR(Drag(60, 60, 10).x, turn.x, 0.01f);
 
     Player().sensitivityAdjust /= 2;
     Input::Action("Look").ApplyParameterOverride("invertVector2:invertY", 0);
-    const Vec2 changed = Drag(60, 1);
+    const Vec2 changed = Drag(60, 60);
     EXPECT_NEAR(changed.x, turn.x / 2, 0.01f);
-    EXPECT_NEAR(changed.y, -turn.y / 2, 0.01f);
+    EXPECT_NEAR(changed.y, (IsTouch() ? 1 : -1) * turn.y / 2, 0.01f) << "the settings invert only the mouse";
+}
+
+// A finger turns a third of a degree for each pixel, whatever the mouse's settings, up to looking straight up.
+TEST_P(Controls, AFingerTurnsByTheDistanceDragged) {
+    if (!IsTouch())
+        GTEST_SKIP() << "the mouse's scale is the settings'";
+    const Vec2 start = View();
+    Drag(30, 0);
+    EXPECT_NEAR(DeltaAngle(start.x, View().x), 10, 0.01f);
+    EXPECT_NEAR(DeltaAngle(start.y, View().y), 0, 0.01f);
+    Drag(0, -300);
+    EXPECT_NEAR(View().y, 270, 0.01f) << "straight up";
 }
 
 TEST_P(Controls, AFallIsLimitedAndEndsInTheWorld) {
@@ -74,7 +96,7 @@ TEST_P(Controls, WorksTheLightsAndTheSign) {
     EXPECT_TRUE(StoreStatus::Instance()->IsOpen());
     Do("press " + Scenes::FindFirst<StoreStatusSign>()->Owner().Path());
     EXPECT_FALSE(StoreStatus::Instance()->IsOpen());
-    Drag(20, 2);
+    Drag(20, 20, 2);
     EXPECT_FALSE(StoreStatus::Instance()->IsOpen()) << "the drag began on the sign";
 
     Wait(2);

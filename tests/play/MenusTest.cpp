@@ -40,15 +40,14 @@ protected:
     }
     static bool Shows(std::string_view path) { return Playtest::Find(path).ActiveInHierarchy(); }
 
-    /// How the view turns, right and up, when the mouse or a finger moves right and up.
+    /// How many degrees the view turns, right and up, when the mouse or a finger moves right and up.
     Vec2 Turn() {
-        const Vec3 before = Camera::Main().Forward();
-        const Vec3 right = Camera::Main().rotation * kRight;
+        const Vec3 before = ToEuler(Camera::Main().rotation);
         const std::vector<std::string> swipe{"touch 0 down 700 400", "touch 0 move 730 370", "touch 0 up 730 370"};
         for (const std::string& command : IsTouch() ? swipe : std::vector<std::string>{"mouse 30 -30"})
             Do(command);
-        const Vec3 change = Camera::Main().Forward() - before;
-        return {glm::dot(change, right), change.y};
+        const Vec3 after = ToEuler(Camera::Main().rotation);
+        return {DeltaAngle(before.y, after.y), DeltaAngle(after.x, before.x)};
     }
 };
 
@@ -99,9 +98,11 @@ TEST_P(MenusTest, EverySettingActsAndSurvivesARelaunch) {
     EXPECT_EQ(CurrentQuality(), Quality::High);
     EXPECT_EQ(Camera::Main().fieldOfView, 67);
     EXPECT_FALSE(Application::Current().fullScreen);
+    // The menu's sensitivity and inversion are the mouse's; a finger keeps its own.
     const Vec2 ratio = Turn() / usual;
-    EXPECT_NEAR(ratio.x, -1.55f, 0.1f);
-    EXPECT_NEAR(ratio.y, -1.55f, 0.1f);
+    const float expected = IsTouch() ? 1 : -1.55f;
+    EXPECT_NEAR(ratio.x, expected, 0.1f);
+    EXPECT_NEAR(ratio.y, expected, 0.1f);
 }
 
 TEST_P(MenusTest, SavedSettingsOutOfRangeDoNoHarm) {
@@ -114,6 +115,7 @@ TEST_P(MenusTest, SavedSettingsOutOfRangeDoNoHarm) {
 
 TEST_P(MenusTest, TheTouchPanelStepsTheQualityAndSavesWhenItCloses) {
     Start();
+    const Vec2 usual = Turn();
     Do("device touch");
     Do("press Menu Buttons/Column/Settings");
     Do("press Touch Settings/Panel/Card/Graphics/Selector/Right");
@@ -123,6 +125,8 @@ TEST_P(MenusTest, TheTouchPanelStepsTheQualityAndSavesWhenItCloses) {
     EXPECT_NEAR(FirstPersonController::Instance()->sensitivityAdjust, 0.55f, 0.01f);
     Do("press Touch Settings/Panel/Card/OK");
     EXPECT_FALSE(Shows("Touch Settings/Panel"));
+    if (IsTouch())
+        EXPECT_NEAR((Turn() / usual).x, 1.1f, 0.01f) << "the panel's slider scales a finger's turn";
 
     Launch();
     EXPECT_EQ(CurrentQuality(), Quality::High);

@@ -29,6 +29,12 @@ float PixelsPerUnit(UiElement& element) {
     return element.Frame().ScreenRect().value().Size().x / element.Frame().Size().x;
 }
 
+Vec2 PixelsFor(Vec2 degrees, Vec2 degreesPerPixel) {
+    if (degreesPerPixel.x == 0 || degreesPerPixel.y == 0)
+        throw PlaytestError("The look sensitivity is zero");
+    return degrees / degreesPerPixel;
+}
+
 } // namespace
 
 Walker::Walker(Playtest& game) : m_Game(game), m_Player(FirstPersonController::Instance()) {
@@ -169,14 +175,11 @@ Vec2 Walker::TurnTo(Vec3 point) const {
     return {DeltaAngle(m_Player->Owner().EulerAngles().y, yaw), pitch - m_Player->XRotation};
 }
 
-Vec2 Walker::PixelsFor(Vec2 degrees, float unitsPerPixel) const {
-    const Vec2 degreesPerPixel = Input::Action("Look").Process({1, 1}) * unitsPerPixel * m_Player->DegreesPerLookUnit();
-    if (degreesPerPixel.x == 0 || degreesPerPixel.y == 0)
-        throw PlaytestError("The look sensitivity is zero");
-    return Vec2(degrees.x, -degrees.y) / degreesPerPixel;
+// The mouse's movement passes through the settings of "Look"; the screen's y points down.
+void Walker::TurnByMouse(Vec2 degrees) {
+    const Vec2 perPixel = Input::Action("Look").Process({1, -1}) * m_Player->m_MouseLookScale;
+    m_Game.MoveMouseBy(PixelsFor(degrees, perPixel * m_Player->DegreesPerLookUnit()));
 }
-
-void Walker::TurnByMouse(Vec2 degrees) { m_Game.MoveMouseBy(PixelsFor(degrees, m_Player->m_MouseLookScale)); }
 
 void Walker::TurnByFinger(Vec2 degrees) {
     const Vec2 screen = Application::Current().screenSize;
@@ -188,7 +191,8 @@ void Walker::TurnByFinger(Vec2 degrees) {
         m_LookFinger->x += screen.y / 16;
         return m_Game.Finger(kLookFinger, Kind::FingerMove, *m_LookFinger);
     }
-    const Vec2 wanted = *m_LookFinger + PixelsFor(degrees, 1 / PixelsPerUnit(*m_Player->m_LookField));
+    const Vec2 perPixel{m_Player->DegreesPerLookUnit() / PixelsPerUnit(*m_Player->m_LookField)};
+    const Vec2 wanted = *m_LookFinger + PixelsFor(degrees, perPixel);
     m_LookFinger = glm::clamp(wanted, Vec2(1), screen - 1.0f);
     m_Game.Finger(kLookFinger, Kind::FingerMove, *m_LookFinger);
     if (*m_LookFinger != wanted) {

@@ -33,7 +33,6 @@ private:
     Vec2 TurnTo(Vec3 point) const;
     void TurnByMouse(Vec2 degrees);
     void TurnByFinger(Vec2 degrees);
-    Vec2 PixelsFor(Vec2 degrees, float unitsPerPixel) const;
     void Steer(Vec3 point);
     void HoldKeys(glm::ivec2 direction);
     void PushStick(Vec2 direction);

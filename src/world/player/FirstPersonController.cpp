@@ -27,7 +27,6 @@ constexpr float kBelowTheWorld = -10;
 void FirstPersonController::Start() {
     _controller = Get<CharacterController>();
     m_InputActions = InputActions::Instance();
-    m_LookAction = &Input::Action("Look");
     m_StartPosition = Owner().Position();
     _jumpTimeoutDelta = JumpTimeout;
     _fallTimeoutDelta = FallTimeout;
@@ -119,13 +118,12 @@ void FirstPersonController::Move() {
 }
 
 void FirstPersonController::Look() {
-    const Vec2 mouse = Input::IsPointerCaptured() ? m_InputActions->Look() * m_MouseLookScale : Vec2();
-    LockAxis = mouse + m_LookAction->Process(m_LookField->Delta());
+    LockAxis = m_LookField->Delta() + MouseLook();
     if (SquaredLength(LockAxis) < kNoInput)
         return;
 
     const Vec2 turn = LockAxis * DegreesPerLookUnit();
-    XRotation = std::clamp(XRotation + turn.y, -90.0f, 90.0f); // the settings turn "Look" to have y down
+    XRotation = std::clamp(XRotation - turn.y, -90.0f, 90.0f); // a positive pitch looks down
     m_CameraTarget->SetLocalEuler({XRotation, 0, 0});
     Owner().SetRotation(glm::normalize(Yaw(turn.x) * Owner().Rotation()));
 
@@ -133,6 +131,15 @@ void FirstPersonController::Look() {
     if (mTimeRotate > kTutorialPractice &&
         std::max(std::abs(turn.x), std::abs(turn.y)) > rotationThreshold * sensitivityAdjust)
         OnboardingManager::AdvanceFrom(kTutorialLookStep, 0.5f);
+}
+
+// Only the mouse goes through "Look", which the settings scale and invert. Uninverted, its y comes out pointing down,
+// the way pitch counts, so it is turned to point up like the look field's.
+Vec2 FirstPersonController::MouseLook() const {
+    if (!Input::IsPointerCaptured())
+        return {};
+    const Vec2 mouse = m_InputActions->Look() * m_MouseLookScale;
+    return {mouse.x, -mouse.y};
 }
 
 void FirstPersonController::RecoverFromFall() {

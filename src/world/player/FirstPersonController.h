@@ -5,7 +5,6 @@
 namespace tb {
 
 class CharacterController;
-class InputAction;
 class InputActions;
 class TouchLookField;
 class TouchStick;
@@ -33,7 +32,7 @@ public:
 
     bool Grounded = true;
     float XRotation = 0; // the camera's pitch
-    Vec2 LockAxis;       // this frame's look delta
+    Vec2 LockAxis;       // this frame's look delta, with y up
     /// Turning and pitching are allowed.
     bool cameraRotation = true;
 
@@ -59,11 +58,12 @@ private:
     void Move();
     float NextSpeed(Vec2 input) const;
     void Look();
+    /// The mouse's part of this frame's look delta, with y up.
+    Vec2 MouseLook() const;
     void RecoverFromFall();
 
     Ref<CharacterController> _controller;
     Ref<InputActions> m_InputActions;
-    InputAction* m_LookAction = nullptr;
     Vec3 m_StartPosition;
     float _speed = 0;
     float _verticalVelocity = -1;
