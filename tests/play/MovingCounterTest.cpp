@@ -26,7 +26,7 @@ protected:
 TEST_F(MovingCounter, ASaleThatAMoveCutsShortIsBookedOnceAtTheNewSpot) {
     LaunchStocked({{"Progression", {{"Money", 5000}}}});
     const auto cashierFor = [&](float seconds) {
-        // A cashier takes the first counter without one, closed or not.
+        // Packing a counter seats its cashier at the closed one, the only counter left then.
         for (const int id : {1, 2})
             if (!Counter()->HasCashier())
                 Staff().HireCashier(id, 0);

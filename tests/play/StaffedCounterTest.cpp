@@ -133,6 +133,30 @@ TEST_F(StaffedCounter, ACounterMovedInMidSaleServesAgainAndTheLastOneCannotBePac
     EXPECT_THAT(m_Incomes, ElementsAre(7.3f, 7.3f));
 }
 
+TEST_F(StaffedCounter, ACashierSitsAtAClosedCounterOnlyWhenNoOpenOneIsFree) {
+    LaunchStocked();
+    const Json placed = State()["Progression"]["CheckoutDatas"];
+    ASSERT_FALSE(placed[1]["IsOpen"]);
+    const Json closedFirst = Json::array({placed[1], placed[0]}); // as after the open one was packed and put back
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "hired");
+        Json changes = {{"Progression", {{"CheckoutDatas", closedFirst}}}};
+        if (saved)
+            changes["Employees"] = {{"CashiersData", {1}}};
+        LaunchStocked(changes);
+        if (!saved)
+            ASSERT_TRUE(Staff().HireCashier(1, 0));
+        EXPECT_FALSE(Counter(0)->HasCashier());
+        ASSERT_EQ(Counter(1)->CashierID(), 1);
+
+        SendCustomer();
+        ASSERT_TRUE(Within(40, [&] { return !m_Incomes.empty(); }));
+        EXPECT_THAT(m_Incomes, ElementsAre(7.3f));
+        Staff().HireCashier(2, 0);
+        EXPECT_EQ(Counter(0)->CashierID(), 2);
+    }
+}
+
 TEST_F(StaffedCounter, ASaveWithoutAUsableCounterGetsTheDefaultOnes) {
     LaunchStocked({{"Progression", {{"CheckoutDatas", {{{"FurnitureID", 1}}, {{"FurnitureID", 4040}}}}}}});
     ASSERT_EQ(CheckoutManager::Instance()->Checkouts().size(), 2u);

@@ -65,9 +65,13 @@ std::optional<std::vector<Ref<Customer>>> CheckoutManager::GetAwaitingCustomer(i
 
 Ref<Checkout> CheckoutManager::GetAvailableCheckoutForEmployee() {
     SetupCheckouts();
-    const auto free = std::ranges::find_if(m_Checkouts, [](const Ref<Checkout>& checkout) {
+    const auto unstaffed = [](const Ref<Checkout>& checkout) {
         return !checkout->HasCashier() && checkout->CurrentState() != Checkout::State::PLACING;
-    });
+    };
+    auto free = std::ranges::find_if(
+        m_Checkouts, [&](const Ref<Checkout>& checkout) { return unstaffed(checkout) && checkout->TakesCustomers(); });
+    if (free == m_Checkouts.end())
+        free = std::ranges::find_if(m_Checkouts, unstaffed);
     return free == m_Checkouts.end() ? Ref<Checkout>() : *free;
 }
 

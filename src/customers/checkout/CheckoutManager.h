@@ -34,6 +34,8 @@ public:
 
     const std::vector<Ref<Cashier>>& Cashiers() const { return m_Cashiers; }
     bool HasAvailableCashierSlot(int totalCashierCount) const { return int(m_Checkouts.size()) >= totalCashierCount; }
+    /// The first counter without a cashier that takes customers, else the first closed one: a cashier at a closed
+    /// counter serves nobody while another's line waits.
     Ref<Checkout> GetAvailableCheckoutForEmployee();
     /// Without a cashier, it seats a hired one who has no counter yet.
     void AddOrMoveCashier(Ref<Cashier> loadcashier);
