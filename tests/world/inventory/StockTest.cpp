@@ -60,7 +60,7 @@ TEST_F(Stock, AnOverfullOpenBoxComesBackFull) {
     EXPECT_EQ(int(box->m_ProductsParent->Children().size()), grid.productCount);
 }
 
-TEST_F(Stock, TheGiftComesOnceAndTheTestKeyEveryTime) {
+TEST_F(Stock, TheGiftComesOnceAndTheTestKeyEveryTimeForFree) {
     for (int i = 0; i < 2; ++i) {
         MysteryBox& gift = Object::Create("Gift", {0, 0, -3}).Add<MysteryBox>();
         gift.m_Product = Goods();
@@ -69,11 +69,26 @@ TEST_F(Stock, TheGiftComesOnceAndTheTestKeyEveryTime) {
     Step();
     EXPECT_EQ(Saved().BoxDatas->size(), 3u);
 
+    const float money = Saved().Money;
+    const Ref<Object> holder = Scenes::Find("Stock/Test Delivery");
+    ASSERT_TRUE(holder);
+    const Ref<Temp_BuySugar> test = holder->Get<Temp_BuySugar>();
+    ASSERT_TRUE(test->product);
+    ASSERT_GT(test->count, 1);
+    Do("key X");
+    Do("key X");
+    std::vector<int> delivered;
+    for (const auto& box : *Saved().BoxDatas | std::views::drop(3))
+        delivered.push_back(box->ProductID);
+    EXPECT_EQ(delivered, std::vector<int>(2 * test->count, test->product->ID));
+    EXPECT_EQ(Saved().Money, money);
+
     const ProductLicenseSO* licence = IDManager::Instance()->m_ProductLicenses.front();
-    Object::Create("Test").Add<Temp_BuySugar>().productLicense = licence;
+    test->product = nullptr;
+    test->productLicense = licence;
+    test->count = 1;
     Do("key X");
-    Do("key X");
-    EXPECT_EQ(Saved().BoxDatas->size(), 3 + 2 * licence->Products.size());
+    EXPECT_EQ(Saved().BoxDatas->size(), 3 + delivered.size() + licence->Products.size());
 }
 
 TEST_F(Stock, APreviewReplacesTheLastOne) {
