@@ -192,6 +192,34 @@ TEST_P(Controls, SpaceAndQuitSave) {
     EXPECT_EQ(Scenes::FindAll<Box>().size(), 2u);
 }
 
+TEST_P(Controls, TheInteractionKeyIsListedInKeyboardPlayClearOfTheButtons) {
+    PickUp(Deliver(ProductFor(DisplayType::SHELF)));
+    const Json ui = Do("ui");
+    Json legend;
+    for (const Json& text : ui["texts"])
+        if (text["path"] == "Game Screen/Aim/Key Legend/Text")
+            legend = text;
+    ASSERT_EQ(legend.is_null(), IsTouch());
+    if (IsTouch())
+        return;
+    EXPECT_EQ(legend["text"], "<sprite name=E> interaction");
+
+    // x, y, width and height in pixels
+    const auto apart = [](const Json& a, const Json& b) {
+        const auto at = [](const Json& rect, int i) { return rect[i].get<float>(); };
+        return at(a, 0) + at(a, 2) <= at(b, 0) || at(b, 0) + at(b, 2) <= at(a, 0) || at(a, 1) + at(a, 3) <= at(b, 1) ||
+               at(b, 1) + at(b, 3) <= at(a, 1);
+    };
+    int buttons = 0;
+    for (const Json& control : ui["controls"]) {
+        if (control["path"].get<std::string>().starts_with("Game Screen/Buttons/")) {
+            ++buttons;
+            EXPECT_TRUE(apart(control["rect"], legend["rect"])) << control["path"];
+        }
+    }
+    EXPECT_GT(buttons, 0);
+}
+
 INSTANTIATE_ON_EACH_DEVICE(Controls);
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "support/EngineTest.h"
 #include "world/fixtures/Door.h"
 #include "world/hints/InteractionHint.h"
-#include "world/screen/KeyIconManager.h"
 
 namespace tb {
 namespace {
@@ -36,14 +35,10 @@ TEST_F(SpareComponents, ADoorAnswersTheKeyOnlyWhileThePlayerIsAtIt) {
     EXPECT_EQ(door.txt->Value(), " ");
 }
 
-TEST_F(SpareComponents, HintsNameTheKeyAndHideWhenEmpty) {
+TEST_F(SpareComponents, AHintLabelHidesWhenEmpty) {
     Text& label = NewLabel();
-    Object& hints = Object::Create("hints");
-    hints.Add<KeyIconManager>().interactionText = label;
-    InteractionHint& hint = hints.Add<InteractionHint>();
+    InteractionHint& hint = Object::Create("hints").Add<InteractionHint>();
     hint.m_HintText = label;
-    Step();
-    EXPECT_THAT(label.Value(), testing::EndsWith(" interaction"));
     hint.SetHintText("");
     EXPECT_FALSE(label.Owner().ActiveSelf());
     hint.SetHintText("Open");

@@ -5,6 +5,7 @@
 #include "world/hints/HoldingInteractionIndicator.h"
 #include "world/hints/InteractionHintsManager.h"
 #include "world/player/InputActionName.h"
+#include "world/screen/KeyIconManager.h"
 #include "world/screen/PlayerAimCanvas.h"
 #include "world/screen/ShownForDevice.h"
 
@@ -52,6 +53,16 @@ void BuildHints(Object& screen, Object& aim) {
     hints.handStoreStatus = hand("Sign Hand", "touch_app");
 }
 
+// In the corner that the stick takes on touch. Below the dot, so that it leaves with the hints.
+void BuildKeyLegend(Object& screen, Object& aim) {
+    const auto legend = Kit::Panel(aim, "Key Legend", Theme::kGlass, Image::kRound)
+                            .At(Anchor::kBottomLeft, {12, -12})
+                            .Row(8, {16, 7, 16, 7});
+    aim.Add<ShownForDevice>(InputDevice::KeyboardMouse, legend);
+    screen.Add<KeyIconManager>().interactionText =
+        Kit::Label(legend, "Text", "", Theme::kStrong.Sized(19).Colored(kWhite).OneLine());
+}
+
 } // namespace
 
 // The hints hang below the dot's own object, so that they leave the screen with it.
@@ -61,6 +72,7 @@ void BuildAim(Object& screen) {
     Kit::Panel(aim, "Dot", kWhite, Image::kRound).At(Anchor::kCenter).Size(9, 9)->SetBorder({1.5f, Theme::kGlass});
     BuildRing(aim);
     BuildHints(screen, aim);
+    BuildKeyLegend(screen, aim);
 }
 
 } // namespace tb
