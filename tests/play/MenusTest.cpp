@@ -113,6 +113,18 @@ TEST_P(MenusTest, SavedSettingsOutOfRangeDoNoHarm) {
     EXPECT_GT(Turn().x, 0);
 }
 
+TEST_P(MenusTest, TheKeyLegendSpeaksThePlayersLanguage) {
+    if (IsTouch())
+        GTEST_SKIP() << "the legend is for keyboard play";
+    const auto legend = [] { return Playtest::Find("Game Screen/Aim/Key Legend/Text").Get<Text>()->Value(); };
+    Start({{"LanguageSetting", 1}});
+    EXPECT_EQ(legend(), "<sprite name=E> interactuar");
+    Pause();
+    Choose("Settings");
+    Pick("Language", 0);
+    EXPECT_EQ(legend(), "<sprite name=E> interaction");
+}
+
 TEST_P(MenusTest, TheTouchPanelStepsTheQualityAndSavesWhenItCloses) {
     Start();
     const Vec2 usual = Turn();
