@@ -46,7 +46,7 @@ public:
 
     /// "scaleVector2:x", "scaleVector2:y", "invertVector2:invertX" or "invertVector2:invertY" (non-zero inverts).
     void ApplyParameterOverride(std::string_view parameter, float value);
-    /// A vector after the overrides, for input that reaches the game by another road (the touch look field).
+    /// A vector after the overrides: what this action makes of a given movement.
     Vec2 Process(Vec2 raw) const { return raw * m_Scale * m_Sign; }
 
 private:

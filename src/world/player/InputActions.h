@@ -17,7 +17,7 @@ public:
 
     /// x is sideways and y forward.
     Vec2 Move() const { return m_Move; }
-    /// The mouse's movement in this frame, in pixels with y up.
+    /// The mouse's movement in this frame, in pixels, after the "Look" action's scale and inversion.
     Vec2 Look() const { return m_Look; }
     bool Sprint() const { return m_Sprint; }
     bool AnalogMovement() const { return m_AnalogMovement; }
