@@ -1,3 +1,5 @@
+#include "world/furniture/Furniture.h"
+#include "customers/checkout/Checkout.h"
 #include "foundation/helpers/Extensions.h"
 #include "platform/drawing/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -149,6 +151,48 @@ TEST_P(FurnitureTest, APackedPieceIsInTheSaveExactlyOnceUntilItIsSold) {
     --boxed[3];
     EXPECT_EQ(Pieces(), boxed);
     EXPECT_GT(State()["Progression"]["Money"], money);
+}
+
+TEST_P(FurnitureTest, TheLastPieceOfAKindStaysInItsBoxOrSoldAfterARelaunch) {
+    Json onlyShelf = m_Save["Progression"]["DisplayDatas"][0];
+    onlyShelf["DisplaySlots"] = Json::array(); // bare, so that it can be packed
+    const struct {
+        const char* name;
+        std::size_t kind; // of `Pieces()`
+        Json displays;
+        std::string path;
+        bool sold;
+    } lastPieces[] = {
+        {"the only display, sold", 0, Json::array({onlyShelf}), "Displays/Shelf", true},
+        {"the only display, in its box", 0, Json::array({onlyShelf}), "Displays/Shelf", false},
+        {"the only plant, sold", 2, m_Save["Progression"]["DisplayDatas"], "Furniture/Plant", true},
+    };
+    for (const auto& [name, kind, displays, path, sold] : lastPieces) {
+        SCOPED_TRACE(name);
+        m_Save["Progression"]["DisplayDatas"] = displays;
+        WriteSave(m_Save);
+        Launch();
+        auto left = Pieces();
+        ASSERT_EQ(left[kind], 1u);
+        const float before = State()["Progression"]["Money"];
+
+        Lift(path);
+        Act("Pack");
+        if (sold)
+            Act("Sell", 1.5f);
+        const float money = State()["Progression"]["Money"];
+        EXPECT_EQ(money > before, sold);
+        Do("key Space");
+        Relaunch();
+
+        left[kind] = 0;
+        left[3] = sold ? 0 : 1;
+        EXPECT_EQ(Pieces(), left);
+        EXPECT_EQ(Scenes::FindAll<Display>().size(), left[0]);
+        EXPECT_EQ(Scenes::FindAll<Furniture>().size(), left[2]);
+        EXPECT_EQ(Scenes::FindAll<FurnitureBox>().size(), left[3]);
+        EXPECT_EQ(State()["Progression"]["Money"], money);
+    }
 }
 
 TEST_P(FurnitureTest, ARelaunchInTheMiddleOfAMoveKeepsEveryPieceOnce) {
@@ -331,6 +375,57 @@ TEST_F(SavedFurnitureTest, DamagedRecordsAreMendedOrSkipped) {
     EXPECT_EQ(slots[1]->ProductID(), 0);
     EXPECT_TRUE(State()["Progression"]["FurnitureBoxDatas"].empty());
     EXPECT_TRUE(Logged("Can't spawn furniture with id: 404"));
+}
+
+// The scene's own pieces stand only in a store that has no list of that kind: a new game, or an older save.
+TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt) {
+    Json withoutDisplays = Fixture("stocked_store.json");
+    withoutDisplays["Progression"].erase("DisplayDatas");
+    Json withoutRacks = Fixture("full_store.json");
+    withoutRacks["Progression"].erase("RackDatas");
+    Json damaged = Fixture("stocked_store.json");
+    damaged["Progression"]["RackDatas"] = 3;                             // no list: dropped with a log line
+    damaged["Progression"]["CheckoutDatas"] = {{{"FurnitureID", 4040}}}; // nowhere left to pay
+    Json bare = Fixture("stocked_store.json");
+    bare["Progression"]["DisplayDatas"] = Json::array();
+    bare["Progression"]["FurnitureDatas"] = Json::array();
+    const struct {
+        const char* name;
+        std::optional<Json> save;
+        bool newGame;                      // from the main menu
+        std::array<std::size_t, 4> pieces; // displays, racks, counters, plain pieces
+    } starts[] = {
+        {"a first launch", std::nullopt, false, {10, 4, 2, 1}},
+        {"a save without displays", withoutDisplays, false, {10, 4, 2, 1}},
+        {"a save without racks", withoutRacks, false, {42, 4, 2, 1}},
+        {"a save whose racks and counters are damaged", damaged, false, {10, 4, 2, 1}},
+        {"a save whose displays and plant were sold", bare, false, {0, 4, 2, 0}},
+        {"a new game after that", bare, true, {10, 4, 2, 1}},
+    };
+    for (const auto& [name, save, newGame, pieces] : starts) {
+        SCOPED_TRACE(name);
+        Kill();
+        std::filesystem::remove_all(DataFolder() / "saves");
+        if (save)
+            WriteSave(*save);
+        Launch();
+        if (newGame) {
+            Do("key Escape");
+            Do("press Pause/Menu/Card/Main Menu");
+            Wait(1.2f);
+            Do("press Main Menu/Card/New Game");
+            Do("press Main Menu/Confirm/Card/Buttons/Start");
+            Step(2);
+            ASSERT_EQ(Scenes::CurrentName(), "Main Scene");
+        }
+        const Json saved = State()["Progression"];
+        EXPECT_EQ((std::array{saved["DisplayDatas"].size(), saved["RackDatas"].size(), saved["CheckoutDatas"].size(),
+                              saved["FurnitureDatas"].size()}),
+                  pieces);
+        EXPECT_EQ((std::array{Scenes::FindAll<Display>().size(), Scenes::FindAll<Rack>().size(),
+                              Scenes::FindAll<Checkout>().size(), Scenes::FindAll<Furniture>().size()}),
+                  pieces);
+    }
 }
 
 // A model may gain or lose slots between versions: each piece keeps exactly one record a slot, whatever the save says.

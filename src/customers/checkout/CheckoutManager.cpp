@@ -16,24 +16,27 @@ namespace tb {
 void CheckoutManager::SetupCheckouts() {
     if (!m_Checkouts.empty())
         return;
-    m_CheckoutDatas = SaveManager::Instance()->Progression->CheckoutDatas;
-    DropUnusableRecords();
+    SaveManager::ProgressionContainer& saved = *SaveManager::Instance()->Progression;
+    m_CheckoutDatas = saved.CheckoutDatas;
+    if (DropUnusableRecords() && m_CheckoutDatas->empty())
+        saved.HasList.CheckoutDatas = false; // a damaged list, which leaves the scene's counters to pay at
 
     // Of a new game's counters only the first is open: a lone shopkeeper cannot serve at two.
     bool first = true;
     for (const Ref<Checkout>& standIn : Owner().GetAllInChildren<Checkout>())
         standIn->SetIsOpen(std::exchange(first, false));
-    m_Checkouts = LoadPieces<Checkout>(Owner(), m_CheckoutDatas);
+    m_Checkouts = LoadPieces<Checkout>(Owner(), m_CheckoutDatas, saved.HasList.CheckoutDatas);
 }
 
-// Before the defaults are considered, so that a damaged save still has somewhere to pay.
-void CheckoutManager::DropUnusableRecords() {
-    std::erase_if(*m_CheckoutDatas, [](const std::shared_ptr<CheckoutData>& record) {
+// Before the defaults are considered, so that a damaged save still has somewhere to pay. True when any was dropped.
+bool CheckoutManager::DropUnusableRecords() {
+    const std::size_t dropped = std::erase_if(*m_CheckoutDatas, [](const std::shared_ptr<CheckoutData>& record) {
         if (dynamic_cast<const CheckoutSO*>(IDManager::Instance()->FurnitureSO(record->FurnitureID)))
             return false;
         Log::Warning("Skipped a saved checkout: furniture {} is not a counter", record->FurnitureID);
         return true;
     });
+    return dropped > 0;
 }
 
 void CheckoutManager::AddCheckout(Ref<Checkout> checkout) {

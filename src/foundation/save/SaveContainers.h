@@ -33,6 +33,16 @@ struct SaveContainers {
         int StoreUpgradeLevel = 0;
         bool IsStoreOpen = false;
 
+        /// Which lists of placed pieces the store has, even empty ones: those its save held, and those that a manager
+        /// filled with the scene's own pieces. Not a field itself: the save holds just the lists that the store has.
+        /// A store that lacks one, a new game or an older save, gets the scene's own pieces of that kind.
+        struct PlacedLists {
+            bool DisplayDatas = false;
+            bool RackDatas = false;
+            bool CheckoutDatas = false;
+            bool FurnitureDatas = false;
+        } HasList;
+
         void OnSaveData();
         void OnLoadData();
     };

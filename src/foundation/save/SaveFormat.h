@@ -7,6 +7,7 @@
 /// The containers as the JSON of docs/save-format.md, and back. Neither way touches a file or the scene.
 namespace tb::SaveFormat {
 
+/// Leaves out each list of placed pieces that the store does not have yet (`HasList`).
 nlohmann::ordered_json Write(const SaveContainers& containers);
 
 /// Reads into the existing containers. What is missing keeps its value; what is damaged is logged and then keeps its

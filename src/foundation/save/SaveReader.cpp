@@ -125,10 +125,23 @@ private:
     std::vector<std::string_view> m_Path;
 };
 
+/// A list that the save holds, even empty, is the store's own; one that could not be read was left out with a log
+/// line, as though the save lacked it.
+void NoteHeldLists(const Json& save, SaveContainers::ProgressionContainer& progression) {
+    const auto store = save.find("Progression");
+    if (store == save.end() || !store->is_object())
+        return;
+    SavedFields::VisitPlacedLists(progression, [&](const char* name, bool& has) {
+        const auto list = store->find(name);
+        has = has || (list != store->end() && list->is_array());
+    });
+}
+
 } // namespace
 
 void SaveFormat::Read(const Json& save, SaveContainers& containers) {
     Reader().Read(save, containers);
+    NoteHeldLists(save, *containers.Progression);
     containers.Progression->OnLoadData();
     ClampSaved("day", containers.Progression->CurrentDay, 1);
     ClampSaved("count of checkouts", containers.Progression->CompletedCheckoutCount, 0);

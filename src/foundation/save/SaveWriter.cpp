@@ -45,6 +45,13 @@ struct Writer {
 
 } // namespace
 
-Json SaveFormat::Write(const SaveContainers& containers) { return Writer::Write(containers); }
+Json SaveFormat::Write(const SaveContainers& containers) {
+    Json save = Writer::Write(containers);
+    SavedFields::VisitPlacedLists(*containers.Progression, [&](const char* name, bool has) {
+        if (!has)
+            save["Progression"].erase(name);
+    });
+    return save;
+}
 
 } // namespace tb

@@ -61,6 +61,13 @@ void Visit(A<SaveContainers::ProgressionContainer> auto& record, auto&& field) {
     SAVED(IsStoreOpen);
 }
 
+/// The lists of placed pieces, each with whether the store has it yet (`HasList`): a save holds only those it has.
+void VisitPlacedLists(A<SaveContainers::ProgressionContainer> auto& record, auto&& list) {
+#define PLACED(member) list(#member, record.HasList.member)
+    PLACED(DisplayDatas), PLACED(RackDatas), PLACED(CheckoutDatas), PLACED(FurnitureDatas);
+#undef PLACED
+}
+
 void Visit(A<SaveContainers::SettingsContainer> auto& record, auto&& field) {
     SAVED(QualitySetting), SAVED(ResolutionSetting), SAVED(LanguageSetting), SAVED(FullScreen);
     SAVED(MouseSensitivity), SAVED(InvertYAxis), SAVED(InvertXAxis), SAVED(FOV);

@@ -18,7 +18,8 @@ void DisplayManager::LoadDisplayData() {
         if (record->FurnitureID == -1)
             LoadFurnitureID(*record);
     }
-    m_Displays = LoadPieces<Display>(Owner(), m_DisplayDatas);
+    m_Displays =
+        LoadPieces<Display>(Owner(), m_DisplayDatas, SaveManager::Instance()->Progression->HasList.DisplayDatas);
 }
 
 void DisplayManager::LoadFurnitureID(DisplayData& displayData) {

@@ -7,8 +7,9 @@
 namespace tb {
 
 void FurnitureManager::Start() {
-    m_FurnituresDatas = SaveManager::Instance()->Progression->FurnitureDatas;
-    LoadPieces<Furniture>(Owner(), m_FurnituresDatas);
+    SaveManager::ProgressionContainer& saved = *SaveManager::Instance()->Progression;
+    m_FurnituresDatas = saved.FurnitureDatas;
+    LoadPieces<Furniture>(Owner(), m_FurnituresDatas, saved.HasList.FurnitureDatas);
 }
 
 void FurnitureManager::AddFurniture(const std::shared_ptr<FurnitureData>& furnitureData) {

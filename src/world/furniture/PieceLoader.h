@@ -9,11 +9,13 @@
 
 namespace tb {
 
-/// Replaces the scene's own pieces of one kind below `manager` by those of the saved records; without records, by
-/// fresh copies of themselves, whose records are added. A record that names no such furniture is logged and dropped.
+/// Replaces the scene's own pieces of one kind below `manager` by those of the saved records. When the store has no
+/// such list yet (`hasList` false: a new game, or a save without it), by fresh copies of themselves, whose records
+/// are added; the store has the list from then on. A saved list that is empty stays so: its pieces were packed or
+/// sold. A record that names no such furniture is logged and dropped.
 template <class Kind, class Record>
-std::vector<Ref<Kind>> LoadPieces(Object& manager, const RecordList<Record>& records) {
-    const bool useDefaults = records->empty();
+std::vector<Ref<Kind>> LoadPieces(Object& manager, const RecordList<Record>& records, bool& hasList) {
+    const bool useDefaults = !std::exchange(hasList, true);
     for (const Ref<Kind>& standIn : manager.GetAllInChildren<Kind>(Inactive::Include)) {
         if (useDefaults)
             records->push_back(standIn->Data());

@@ -8,8 +8,9 @@
 namespace tb {
 
 void RackManager::Start() {
-    m_RackDatas = SaveManager::Instance()->Progression->RackDatas;
-    m_Racks = LoadPieces<Rack>(Owner(), m_RackDatas);
+    SaveManager::ProgressionContainer& saved = *SaveManager::Instance()->Progression;
+    m_RackDatas = saved.RackDatas;
+    m_Racks = LoadPieces<Rack>(Owner(), m_RackDatas, saved.HasList.RackDatas);
 }
 
 void RackManager::AddRack(Ref<Rack> rack) {

@@ -206,7 +206,7 @@ TEST_F(SaveTest, DamagedValuesNeverCostTheRestOfTheSave) {
         "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}, "IsOpen": false, "ProductID": 2, "ProductCount": 0}]})"));
     Json state = State();
     EXPECT_EQ(state["Progression"]["DisplayDatas"][0]["DisplaySlots"][0]["Products"].dump(), R"({"5":1,"6":3})");
-    state["Progression"]["DisplayDatas"].clear();
+    state["Progression"].erase("DisplayDatas"); // which a new game does not have yet
     EXPECT_EQ(state, expected);
     EXPECT_TRUE(Logged("Progression.BoxDatas.2.Size is out of range"));
 }
