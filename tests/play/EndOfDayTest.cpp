@@ -128,9 +128,11 @@ TEST_P(ShopDay, NothingOfABankruptStoreReachesTheNewGame) {
     const auto possessions = [this] {
         const Json state = State();
         const Json& store = state["Progression"];
+        const Json pieces = {store["DisplayDatas"].size(), store["RackDatas"].size(), store["CheckoutDatas"].size(),
+                             store["FurnitureDatas"].size()};
         return Json{state["Expenses"],          state["Employees"],         state["Storage"],
                     state["Onboarding"],        store["UnlockedLicenses"],  store["LoanDatas"],
-                    store["CurrentStoreLevel"], store["StoreUpgradeLevel"], store["DisplayDatas"].size(),
+                    store["CurrentStoreLevel"], store["StoreUpgradeLevel"], pieces,
                     store["BoxDatas"].size(),   store["CartData"],          store["DailyStatisticsData"]};
     };
     Launch();

@@ -384,8 +384,11 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
     Json withoutRacks = Fixture("full_store.json");
     withoutRacks["Progression"].erase("RackDatas");
     Json damaged = Fixture("stocked_store.json");
-    damaged["Progression"]["RackDatas"] = 3;                             // no list: dropped with a log line
-    damaged["Progression"]["CheckoutDatas"] = {{{"FurnitureID", 4040}}}; // nowhere left to pay
+    damaged["Progression"]["RackDatas"] = 3;                                // no list: dropped with a log line
+    damaged["Progression"]["CheckoutDatas"] = {3, {{"FurnitureID", 4040}}}; // nowhere left to pay
+    Json older = Fixture("stocked_store.json"); // as a new game was saved before there could be no displays
+    for (const char* list : {"DisplayDatas", "RackDatas", "CheckoutDatas", "FurnitureDatas"})
+        older["Progression"][list] = Json::array();
     Json bare = Fixture("stocked_store.json");
     bare["Progression"]["DisplayDatas"] = Json::array();
     bare["Progression"]["FurnitureDatas"] = Json::array();
@@ -399,6 +402,7 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
         {"a save without displays", withoutDisplays, false, {10, 4, 2, 1}},
         {"a save without racks", withoutRacks, false, {42, 4, 2, 1}},
         {"a save whose racks and counters are damaged", damaged, false, {10, 4, 2, 1}},
+        {"an older save of a new game", older, false, {10, 4, 2, 1}},
         {"a save whose displays and plant were sold", bare, false, {0, 4, 2, 0}},
         {"a new game after that", bare, true, {10, 4, 2, 1}},
     };
@@ -418,7 +422,7 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
             Step(2);
             ASSERT_EQ(Scenes::CurrentName(), "Main Scene");
         }
-        const Json saved = State()["Progression"];
+        Json saved = State()["Progression"];
         EXPECT_EQ((std::array{saved["DisplayDatas"].size(), saved["RackDatas"].size(), saved["CheckoutDatas"].size(),
                               saved["FurnitureDatas"].size()}),
                   pieces);

@@ -18,8 +18,9 @@ void CheckoutManager::SetupCheckouts() {
         return;
     SaveManager::ProgressionContainer& saved = *SaveManager::Instance()->Progression;
     m_CheckoutDatas = saved.CheckoutDatas;
-    if (DropUnusableRecords() && m_CheckoutDatas->empty())
-        saved.HasList.CheckoutDatas = false; // a damaged list, which leaves the scene's counters to pay at
+    DropUnusableRecords();
+    if (m_CheckoutDatas->empty())
+        saved.HasList.CheckoutDatas = false; // a store always has a counter: the list was damaged
 
     // Of a new game's counters only the first is open: a lone shopkeeper cannot serve at two.
     bool first = true;
@@ -28,15 +29,14 @@ void CheckoutManager::SetupCheckouts() {
     m_Checkouts = LoadPieces<Checkout>(Owner(), m_CheckoutDatas, saved.HasList.CheckoutDatas);
 }
 
-// Before the defaults are considered, so that a damaged save still has somewhere to pay. True when any was dropped.
-bool CheckoutManager::DropUnusableRecords() {
-    const std::size_t dropped = std::erase_if(*m_CheckoutDatas, [](const std::shared_ptr<CheckoutData>& record) {
+// Before the defaults are considered, so that a damaged save still has somewhere to pay.
+void CheckoutManager::DropUnusableRecords() {
+    std::erase_if(*m_CheckoutDatas, [](const std::shared_ptr<CheckoutData>& record) {
         if (dynamic_cast<const CheckoutSO*>(IDManager::Instance()->FurnitureSO(record->FurnitureID)))
             return false;
         Log::Warning("Skipped a saved checkout: furniture {} is not a counter", record->FurnitureID);
         return true;
     });
-    return dropped > 0;
 }
 
 void CheckoutManager::AddCheckout(Ref<Checkout> checkout) {

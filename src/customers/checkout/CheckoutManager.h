@@ -45,7 +45,7 @@ private:
     void Start() override { SetupCheckouts(); }
 
     void SetupCheckouts();
-    bool DropUnusableRecords();
+    void DropUnusableRecords();
 
     std::vector<Ref<Checkout>> m_Checkouts;
     Records m_CheckoutDatas = std::make_shared<Records::element_type>();

@@ -126,14 +126,17 @@ private:
 };
 
 /// A list that the save holds, even empty, is the store's own; one that could not be read was left out with a log
-/// line, as though the save lacked it.
+/// line, as though the save lacked it. A store that was played has a counter, since the last one cannot be packed, so
+/// a save with an empty list of counters is of a new game: older versions wrote its lists empty, and there an empty
+/// list is none.
 void NoteHeldLists(const Json& save, SaveContainers::ProgressionContainer& progression) {
     const auto store = save.find("Progression");
     if (store == save.end() || !store->is_object())
         return;
-    SavedFields::VisitPlacedLists(progression, [&](const char* name, bool& has) {
+    const bool newGame = store->contains("CheckoutDatas") && progression.CheckoutDatas->empty();
+    SavedFields::VisitPlacedLists(progression, [&](const char* name, const auto& records, bool& has) {
         const auto list = store->find(name);
-        has = has || (list != store->end() && list->is_array());
+        has = has || (list != store->end() && list->is_array() && !(newGame && records.empty()));
     });
 }
 

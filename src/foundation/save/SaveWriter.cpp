@@ -47,7 +47,7 @@ struct Writer {
 
 Json SaveFormat::Write(const SaveContainers& containers) {
     Json save = Writer::Write(containers);
-    SavedFields::VisitPlacedLists(*containers.Progression, [&](const char* name, bool has) {
+    SavedFields::VisitPlacedLists(*containers.Progression, [&](const char* name, const auto&, bool has) {
         if (!has)
             save["Progression"].erase(name);
     });

@@ -63,7 +63,7 @@ void Visit(A<SaveContainers::ProgressionContainer> auto& record, auto&& field) {
 
 /// The lists of placed pieces, each with whether the store has it yet (`HasList`): a save holds only those it has.
 void VisitPlacedLists(A<SaveContainers::ProgressionContainer> auto& record, auto&& list) {
-#define PLACED(member) list(#member, record.HasList.member)
+#define PLACED(member) list(#member, *record.member, record.HasList.member)
     PLACED(DisplayDatas), PLACED(RackDatas), PLACED(CheckoutDatas), PLACED(FurnitureDatas);
 #undef PLACED
 }
