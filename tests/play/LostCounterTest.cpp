@@ -13,10 +13,19 @@ protected:
     static float ToHead(const Customer& customer) { return glm::distance(customer.Owner().Position(), Head()); }
 
     /// Stands where F and a hold reach the counter, before any customer can get in the way.
-    void FaceCounter() {
-        Clerk().Leave();
-        Do("goto " + Counter()->Owner().Path());
-        Do("aim " + Counter()->Owner().Path());
+    void FaceCounter(int index = 0) {
+        Do("goto " + Counter(index)->Owner().Path());
+        Do("aim " + Counter(index)->Owner().Path());
+    }
+
+    /// Sends a customer from the street to the first counter, even while the second one is open.
+    static Ref<Customer> SendToFirst() {
+        const Ref<Customer> customer = CustomerGenerator::Instance()->Spawn({-4, 0, 4});
+        customer->SetShoppingCart(SmallCart());
+        Random::SetSource([] { return 0.0; }); // the first of the free counters
+        customer->GoToCheckout();
+        Random::Seed(1);
+        return customer;
     }
 
     void PickUp() {
@@ -26,8 +35,8 @@ protected:
     }
 };
 
-// The second counter stays closed, so that a customer who loses the first has nowhere else to go.
-TEST_F(LostCounter, ACustomerWhoseCounterGoesAwayOnTheWayWaitsAndIsServedWhenItIsBack) {
+// A customer takes the second counter when it is open, and else waits until the first one is back.
+TEST_F(LostCounter, ACustomerWhoseCounterGoesAwayOnTheWayTakesAnotherOrWaitsForItsReturn) {
     LaunchStocked();
     struct Loss {
         const char* name;
@@ -48,30 +57,38 @@ TEST_F(LostCounter, ACustomerWhoseCounterGoesAwayOnTheWayWaitsAndIsServedWhenItI
         {"at the head of the line", [](const Customer& customer, float) { return customer.InCheckout(); }},
     };
 
-    int served = 0;
-    for (const Loss& loss : losses) {
-        for (const Moment& moment : moments) {
-            SCOPED_TRACE(std::string(moment.name) + ", " + loss.name);
-            FaceCounter();
-            const Ref<Customer> customer = CustomerGenerator::Instance()->Spawn({-4, 0, 4});
-            customer->SetShoppingCart(SmallCart());
-            customer->GoToCheckout();
-            ASSERT_TRUE(Within(30, [&] { return moment.reached(*customer, loss.lead); }));
-            loss.lose();
-            ASSERT_FALSE(Counter()->TakesCustomers());
-            const float distance = ToHead(*customer);
-            if (std::string_view(moment.name) == "within 2 m")
-                ASSERT_TRUE(distance < 2 && distance > 0.5f) << distance << " m off";
+    std::size_t served = 0;
+    for (const bool secondOpen : {false, true}) {
+        if (secondOpen) {
+            FaceCounter(1);
+            Do("key F");
+            ASSERT_TRUE(Counter(1)->TakesCustomers());
+        }
+        for (const Loss& loss : losses) {
+            for (const Moment& moment : moments) {
+                SCOPED_TRACE(std::string(moment.name) + ", " + loss.name + ", second counter " +
+                             (secondOpen ? "open" : "closed"));
+                FaceCounter();
+                const Ref<Customer> customer = SendToFirst();
+                ASSERT_EQ(Counter()->Customers(), std::vector{customer});
+                ASSERT_TRUE(Within(30, [&] { return moment.reached(*customer, loss.lead); }));
+                loss.lose();
+                ASSERT_FALSE(Counter()->TakesCustomers());
+                const float distance = ToHead(*customer);
+                if (std::string_view(moment.name) == "within 2 m")
+                    ASSERT_TRUE(distance < 2 && distance > 0.5f) << distance << " m off";
 
-            Wait(15); // time enough to have reached the place it was walking to
-            EXPECT_EQ(CheckoutManager::Instance()->m_CustomersAwaiting.size(), 1u);
-            EXPECT_FALSE(customer->InCheckout());
-            loss.restore();
-            ASSERT_TRUE(Within(60, [&] { return Clerk().HasCustomer(); }));
-            Clerk().Serve();
-            ASSERT_EQ(m_Incomes.size(), std::size_t(++served));
-            Clerk().Leave();
-            EXPECT_TRUE(Within(60, [] { return Scenes::FindAll<Customer>().empty(); })) << "someone is stuck";
+                Wait(15); // time enough to have reached the place it was walking to
+                EXPECT_EQ(CheckoutManager::Instance()->m_CustomersAwaiting.size(), secondOpen ? 0u : 1u);
+                EXPECT_EQ(customer->InCheckout(), secondOpen);
+                loss.restore();
+                CounterClerk clerk(Tool(), Counter(secondOpen ? 1 : 0));
+                ASSERT_TRUE(Within(60, [&] { return clerk.HasCustomer(); }));
+                clerk.Serve();
+                clerk.Leave();
+                EXPECT_TRUE(Within(60, [] { return Scenes::FindAll<Customer>().empty(); })) << "someone is stuck";
+                ASSERT_EQ(m_Incomes.size(), ++served);
+            }
         }
     }
     EXPECT_THAT(m_Incomes, testing::Each(7.3f));
