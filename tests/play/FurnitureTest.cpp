@@ -386,10 +386,10 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
     Json damaged = Fixture("stocked_store.json");
     damaged["Progression"]["RackDatas"] = 3;                                // no list: dropped with a log line
     damaged["Progression"]["CheckoutDatas"] = {3, {{"FurnitureID", 4040}}}; // nowhere left to pay
-    Json older = Fixture("stocked_store.json"); // as a new game was saved before there could be no displays
+    Json older = Fixture("stocked_store.json");                             // as older versions saved a new game
     for (const char* list : {"DisplayDatas", "RackDatas", "CheckoutDatas", "FurnitureDatas"})
         older["Progression"][list] = Json::array();
-    Json bare = Fixture("stocked_store.json");
+    Json bare = Fixture("full_store.json"); // played, so it has its counters
     bare["Progression"]["DisplayDatas"] = Json::array();
     bare["Progression"]["FurnitureDatas"] = Json::array();
     const struct {
@@ -403,7 +403,7 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
         {"a save without racks", withoutRacks, false, {42, 4, 2, 1}},
         {"a save whose racks and counters are damaged", damaged, false, {10, 4, 2, 1}},
         {"an older save of a new game", older, false, {10, 4, 2, 1}},
-        {"a save whose displays and plant were sold", bare, false, {0, 4, 2, 0}},
+        {"a save whose displays and plant were sold", bare, false, {0, 7, 2, 0}},
         {"a new game after that", bare, true, {10, 4, 2, 1}},
     };
     for (const auto& [name, save, newGame, pieces] : starts) {
@@ -422,7 +422,7 @@ TEST_F(SavedFurnitureTest, OnlyAStoreWithoutAListOfAKindGetsTheScenesPiecesOfIt)
             Step(2);
             ASSERT_EQ(Scenes::CurrentName(), "Main Scene");
         }
-        Json saved = State()["Progression"];
+        Json saved = State()["Progression"]; // not const: a list left out reads as null, of size 0
         EXPECT_EQ((std::array{saved["DisplayDatas"].size(), saved["RackDatas"].size(), saved["CheckoutDatas"].size(),
                               saved["FurnitureDatas"].size()}),
                   pieces);

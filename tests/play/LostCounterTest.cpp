@@ -8,7 +8,7 @@ namespace {
 
 class LostCounter : public WithCounters<PlayTest> {
 protected:
-    /// The head of the only open counter's line.
+    /// The head of the first counter's line.
     static Vec3 Head() { return Counter()->m_Queue->GetQueuePosition(0)->Position; }
     static float ToHead(const Customer& customer) { return glm::distance(customer.Owner().Position(), Head()); }
 
@@ -24,7 +24,7 @@ protected:
         customer->SetShoppingCart(SmallCart());
         Random::SetSource([] { return 0.0; }); // the first of the free counters
         customer->GoToCheckout();
-        Random::Seed(1);
+        Random::Seed(1); // back to the test's own draws
         return customer;
     }
 

@@ -35,7 +35,8 @@ struct SaveContainers {
 
         /// Which lists of placed pieces the store has, even empty ones: those its save held, and those that a manager
         /// filled with the scene's own pieces. Not a field itself: the save holds just the lists that the store has.
-        /// A store that lacks one, a new game or an older save, gets the scene's own pieces of that kind.
+        /// A store that lacks one gets the scene's own pieces of that kind: a new game, a save without the list or
+        /// with a damaged one, an older save of a new game, and a store none of whose saved counters can be used.
         struct PlacedLists {
             bool DisplayDatas = false;
             bool RackDatas = false;

@@ -125,18 +125,22 @@ private:
     std::vector<std::string_view> m_Path;
 };
 
-/// A list that the save holds, even empty, is the store's own; one that could not be read was left out with a log
-/// line, as though the save lacked it. A store that was played has a counter, since the last one cannot be packed, so
-/// a save with an empty list of counters is of a new game: older versions wrote its lists empty, and there an empty
-/// list is none.
+/// Marks the lists of placed pieces that the save holds, even empty ones, as the store's own. A list that could not be
+/// read was left out with a log line, as though the save lacked it. A store that was played always has a counter, as
+/// the last one cannot be packed; older versions saved a new game with all four lists empty. So in a save whose list of
+/// counters is empty, an empty list is taken for one that the store never had.
 void NoteHeldLists(const Json& save, SaveContainers::ProgressionContainer& progression) {
     const auto store = save.find("Progression");
     if (store == save.end() || !store->is_object())
         return;
-    const bool newGame = store->contains("CheckoutDatas") && progression.CheckoutDatas->empty();
-    SavedFields::VisitPlacedLists(progression, [&](const char* name, const auto& records, bool& has) {
+    const auto isList = [&](const char* name) {
         const auto list = store->find(name);
-        has = has || (list != store->end() && list->is_array() && !(newGame && records.empty()));
+        return list != store->end() && list->is_array();
+    };
+    const bool newGame = isList("CheckoutDatas") && progression.CheckoutDatas->empty();
+    SavedFields::VisitPlacedLists(progression, [&](const char* name, const auto& records, bool& has) {
+        if (isList(name) && !(newGame && records.empty()))
+            has = true; // a list that is missing here keeps what the containers knew
     });
 }
 

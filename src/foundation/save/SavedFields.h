@@ -62,8 +62,9 @@ void Visit(A<SaveContainers::ProgressionContainer> auto& record, auto&& field) {
 }
 
 /// The lists of placed pieces, each with whether the store has it yet (`HasList`): a save holds only those it has.
-void VisitPlacedLists(A<SaveContainers::ProgressionContainer> auto& record, auto&& list) {
-#define PLACED(member) list(#member, *record.member, record.HasList.member)
+/// `visit` is called with the list's name, the list, and its flag.
+void VisitPlacedLists(A<SaveContainers::ProgressionContainer> auto& record, auto&& visit) {
+#define PLACED(member) visit(#member, *record.member, record.HasList.member)
     PLACED(DisplayDatas), PLACED(RackDatas), PLACED(CheckoutDatas), PLACED(FurnitureDatas);
 #undef PLACED
 }

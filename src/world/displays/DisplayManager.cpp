@@ -18,8 +18,8 @@ void DisplayManager::LoadDisplayData() {
         if (record->FurnitureID == -1)
             LoadFurnitureID(*record);
     }
-    m_Displays =
-        LoadPieces<Display>(Owner(), m_DisplayDatas, SaveManager::Instance()->Progression->HasList.DisplayDatas);
+    bool& hasList = SaveManager::Instance()->Progression->HasList.DisplayDatas;
+    m_Displays = LoadPieces<Display>(Owner(), m_DisplayDatas, hasList);
 }
 
 void DisplayManager::LoadFurnitureID(DisplayData& displayData) {
